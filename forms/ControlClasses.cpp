@@ -1,0 +1,213 @@
+#include "ControlClasses.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QIcon>
+#include <QPalette>
+#include <QWidget>
+#include <stdexcept>
+
+#include "PropertyValues.h"
+#include "SimpleControls.h"
+#include "TBitBtn.h"
+#include "TEdit.h"
+#include "TMemo.h"
+#include "TRadioGroup.h"
+#include "TabOrder.h"
+
+namespace quillmar::forms {
+namespace {
+
+using Properties = std::map<QString, PropertySetter>;
+
+constexpr int kMaxCoordinate = 32767;
+
+// Fonts by their Windows names, each followed by a metric-compatible free
+// font that stands in where the original is not installed.
+QStringList familiesFor(const QString& name) {
+  static const std::map<QString, QString> standIns = {
+      {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
+      {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+      {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+      {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
+  };
+  const auto standIn = standIns.find(name);
+  if (standIn == standIns.end()) return {name};
+  return {name, standIn->second};
+}
+
+template <typename Widget>
+Widget& as(QWidget& widget) {
+  return static_cast<Widget&>(widget);
+}
+
+void changeFont(QWidget& widget, const std::function<void(QFont&)>& change) {
+  QFont font = widget.font();
+  change(font);
+  widget.setFont(font);
+}
+
+void setTextColor(QWidget& widget, const QColor& color) {
+  QPalette palette = widget.palette();
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Active, role, color);
+    palette.setColor(QPalette::Inactive, role, color);
+  }
+  widget.setPalette(palette);
+}
+
+Properties fontProperties() {
+  return {
+      {"Font.Name",
+       [](QWidget& w, const FormValue& v, const QDir&) {
+         const QString name = ToText(v);
+         if (name.isEmpty()) ThrowExpected(QStringLiteral("a font name"), v);
+         changeFont(w, [&](QFont& f) { f.setFamilies(familiesFor(name)); });
+       }},
+      {"Font.Height",
+       [](QWidget& w, const FormValue& v, const QDir&) {
+         // The height of the characters in pixels, without the line's leading.
+         const int pixels = ToInteger(v, 1, 1000);
+         changeFont(w, [&](QFont& f) { f.setPixelSize(pixels); });
+       }},
+      {"Font.Style",
+       [](QWidget& w, const FormValue& v, const QDir&) {
+         const QStringList style = ToSet(
+             v, {QStringLiteral("fsBold"), QStringLiteral("fsItalic"),
+                 QStringLiteral("fsUnderline"), QStringLiteral("fsStrikeOut")});
+         changeFont(w, [&](QFont& f) {
+           f.setBold(style.contains(QStringLiteral("fsBold")));
+           f.setItalic(style.contains(QStringLiteral("fsItalic")));
+           f.setUnderline(style.contains(QStringLiteral("fsUnderline")));
+           f.setStrikeOut(style.contains(QStringLiteral("fsStrikeOut")));
+         });
+       }},
+      {"Font.Color",
+       [](QWidget& w, const FormValue& v, const QDir&) { setTextColor(w, ToColor(v)); }},
+  };
+}
+
+// Place and size; a window's size names its client area.
+Properties boundsProperties(const QString& widthName, const QString& heightName, int minSize) {
+  Properties properties = fontProperties();
+  properties.insert({
+      {"Left",
+       [](QWidget& w, const FormValue& v, const QDir&) {
+         w.move(ToInteger(v, -kMaxCoordinate, kMaxCoordinate), w.y());
+       }},
+      {"Top",
+       [](QWidget& w, const FormValue& v, const QDir&) {
+         w.move(w.x(), ToInteger(v, -kMaxCoordinate, kMaxCoordinate));
+       }},
+      {widthName,
+       [minSize](QWidget& w, const FormValue& v, const QDir&) {
+         w.resize(ToInteger(v, minSize, kMaxCoordinate), w.height());
+       }},
+      {heightName,
+       [minSize](QWidget& w, const FormValue& v, const QDir&) {
+         w.resize(w.width(), ToInteger(v, minSize, kMaxCoordinate));
+       }},
+  });
+  return properties;
+}
+
+Properties controlProperties() {
+  Properties properties = boundsProperties(QStringLiteral("Width"), QStringLiteral("Height"), 0);
+  properties.insert({
+      {"Enabled", [](QWidget& w, const FormValue& v, const QDir&) { w.setEnabled(ToBoolean(v)); }},
+      {"TabOrder",
+       [](QWidget& w, const FormValue& v, const QDir&) { SetTabOrder(w, ToInteger(v, 0, 32767)); }},
+  });
+  return properties;
+}
+
+template <typename Widget>
+PropertySetter captionOf(void (Widget::*setCaption)(const QString&)) {
+  return [setCaption](QWidget& w, const FormValue& v, const QDir&) {
+    (as<Widget>(w).*setCaption)(ToText(v));
+  };
+}
+
+template <typename Widget>
+ControlClass controlClass(Properties own = {}) {
+  Properties properties = controlProperties();
+  properties.merge(own);
+  return {[](QWidget* parent) { return new Widget(parent); }, std::move(properties)};
+}
+
+const std::map<QString, ControlClass>& controlClasses() {
+  static const std::map<QString, ControlClass> classes = {
+      {"TPanel", controlClass<TPanel>()},
+      {"TGroupBox", controlClass<TGroupBox>({{"Caption", captionOf(&QGroupBox::setTitle)}})},
+      {"TStaticText", controlClass<TStaticText>({{"Caption", captionOf(&QLabel::setText)}})},
+      {"TMemo", controlClass<TMemo>()},
+      {"TEdit", controlClass<TEdit>({{"Text",
+                                      [](QWidget& w, const FormValue& v, const QDir&) {
+                                        as<TEdit>(w).setText(ToText(v));
+                                      }}})},
+      {"TRadioGroup",
+       controlClass<TRadioGroup>({
+           {"Caption", captionOf(&QGroupBox::setTitle)},
+           {"Items.Strings",
+            [](QWidget& w, const FormValue& v, const QDir&) {
+              as<TRadioGroup>(w).SetItems(ToStringList(v));
+            }},
+           {"ItemIndex",
+            [](QWidget& w, const FormValue& v, const QDir&) {
+              auto& group = as<TRadioGroup>(w);
+              group.SetItemIndex(ToInteger(v, -1, group.ItemCount() - 1));
+            }},
+       })},
+      {"TBitBtn", controlClass<TBitBtn>({
+                      {"Caption", captionOf(&TBitBtn::SetCaption)},
+                      {"Kind",
+                       [](QWidget& w, const FormValue& v, const QDir&) {
+                         as<TBitBtn>(w).SetKind(ToChoice<TBitBtnKind>(
+                             v, {{"bkCustom", TBitBtnKind::bkCustom},
+                                 {"bkOK", TBitBtnKind::bkOK},
+                                 {"bkClose", TBitBtnKind::bkClose},
+                                 {"bkRetry", TBitBtnKind::bkRetry},
+                                 {"bkNo", TBitBtnKind::bkNo}}));
+                       }},
+                  })},
+  };
+  return classes;
+}
+
+}  // namespace
+
+const ControlClass* FindControlClass(const QString& className) {
+  const auto& classes = controlClasses();
+  const auto found = classes.find(className);
+  return found == classes.end() ? nullptr : &found->second;
+}
+
+const ControlClass& FormClass() {
+  static const ControlClass form = [] {
+    Properties properties =
+        boundsProperties(QStringLiteral("ClientWidth"), QStringLiteral("ClientHeight"), 1);
+    properties.insert({
+        {"Caption", captionOf(&QWidget::setWindowTitle)},
+        {"Color",
+         [](QWidget& w, const FormValue& v, const QDir&) {
+           QPalette palette = w.palette();
+           palette.setColor(QPalette::Window, ToColor(v));
+           w.setPalette(palette);
+           w.setAutoFillBackground(true);
+         }},
+        {"Icon",
+         [](QWidget& w, const FormValue& v, const QDir& descriptionDir) {
+           const QString path = descriptionDir.filePath(ToText(v));
+           const QIcon icon(path);
+           if (!QFileInfo::exists(path) || icon.availableSizes().isEmpty()) {
+             ThrowExpected(QStringLiteral("a picture file beside the description"), v);
+           }
+           w.setWindowIcon(icon);
+         }},
+    });
+    return ControlClass{nullptr, std::move(properties)};
+  }();
+  return form;
+}
+
+}  // namespace quillmar::forms

@@ -1,0 +1,185 @@
+#include "FormReader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QWidget>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "ControlClasses.h"
+#include "FormDescription.h"
+#include "FormError.h"
+#include "TabOrder.h"
+
+namespace quillmar::forms {
+namespace {
+
+QString classNameOf(const QObject& object) {
+  const QString qualified = QString::fromLatin1(object.metaObject()->className());
+  return qualified.mid(qualified.lastIndexOf(u':') + 1);
+}
+
+std::optional<QMetaMethod> findSignal(const QObject& control, const QString& event) {
+  const QMetaObject* meta = control.metaObject();
+  for (int i = 0; i < meta->methodCount(); ++i) {
+    const QMetaMethod method = meta->method(i);
+    if (method.methodType() == QMetaMethod::Signal && method.name() == event.toLatin1()) {
+      return method;
+    }
+  }
+  return std::nullopt;
+}
+
+class Builder {
+ public:
+  Builder(QWidget& form, const QString& fileName)
+      : form_(form), fileName_(fileName), dir_(QFileInfo(fileName).dir()) {}
+
+  void build(const FormObject& root) {
+    const QString formClass = classNameOf(form_);
+    if (root.className != formClass) {
+      fail(root.line, QStringLiteral("%1: the description is of class '%2', the window is a %3")
+                          .arg(root.name, root.className, formClass));
+    }
+    names_.insert({root.name, root.line});
+    applyProperties(form_, FormClass(), root);
+    try {
+      buildChildren(form_, root);
+      fillFields(root);
+    } catch (...) {
+      for (QWidget* control : topControls_) delete control;
+      throw;
+    }
+  }
+
+ private:
+  [[noreturn]] void fail(int line, const QString& message) const {
+    throw FormError(fileName_, line, message);
+  }
+
+  void buildChildren(QWidget& parent, const FormObject& object) {
+    int nextTabOrder = 0;
+    for (const FormObject& child : object.children) {
+      const ControlClass* controlClass = FindControlClass(child.className);
+      if (!controlClass) {
+        fail(child.line, QStringLiteral("%1: unknown class '%2'").arg(child.name, child.className));
+      }
+      const auto [earlier, isNew] = names_.insert({child.name, child.line});
+      if (!isNew) {
+        fail(child.line, QStringLiteral("%1: the name is taken already, on line %2")
+                             .arg(child.name)
+                             .arg(earlier->second));
+      }
+      QWidget* control = controlClass->create(&parent);
+      if (&parent == &form_) topControls_.push_back(control);
+      control->setObjectName(child.name);
+      // A control without a tab order of its own follows its elder siblings.
+      SetTabOrder(*control, nextTabOrder++);
+      applyProperties(*control, *controlClass, child);
+      controls_.push_back({control, &child});
+      buildChildren(*control, child);
+    }
+  }
+
+  void applyProperties(QWidget& widget, const ControlClass& widgetClass, const FormObject& object) {
+    std::map<QString, int> seen;
+    for (const FormProperty& property : object.properties) {
+      const QString where = object.name + u'.' + property.name;
+      const auto [earlier, isNew] = seen.insert({property.name, property.line});
+      if (!isNew) {
+        fail(property.line, QStringLiteral("%1: set already on line %2").arg(where).arg(earlier->second));
+      }
+      if (const std::optional<QMetaMethod> signal = findSignal(widget, property.name)) {
+        bindEvent(widget, *signal, property, where);
+        continue;
+      }
+      const auto setter = widgetClass.properties.find(property.name);
+      if (setter == widgetClass.properties.end()) {
+        fail(property.line, QStringLiteral("%1: unknown property of %2 '%3'")
+                                .arg(where, object.className, property.name));
+      }
+      try {
+        setter->second(widget, property.value, dir_);
+      } catch (const std::invalid_argument& error) {
+        fail(property.line, QStringLiteral("%1: %2").arg(where, QString::fromUtf8(error.what())));
+      }
+    }
+  }
+
+  void bindEvent(QWidget& control, const QMetaMethod& signal, const FormProperty& property,
+                 const QString& where) {
+    if (property.value.kind != FormValue::Kind::Identifier) {
+      fail(property.line, QStringLiteral("%1: expected the name of a handler").arg(where));
+    }
+    const QString& handler = property.value.text;
+    const QMetaObject* meta = form_.metaObject();
+    bool named = false;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+      const QMetaMethod method = meta->method(i);
+      if (method.methodType() == QMetaMethod::Signal || method.name() != handler.toLatin1()) continue;
+      named = true;
+      if (QMetaObject::checkConnectArgs(signal, method)) {
+        QObject::connect(&control, signal, &form_, method, Qt::DirectConnection);
+        return;
+      }
+    }
+    const QString formClass = classNameOf(form_);
+    if (named) {
+      fail(property.line, QStringLiteral("%1: %2::%3 does not take the parameters of %4")
+                              .arg(where, formClass, handler,
+                                   QString::fromLatin1(signal.methodSignature())));
+    }
+    fail(property.line, QStringLiteral("%1: %2 has no handler '%3'").arg(where, formClass, handler));
+  }
+
+  // Each field of the form named after a control gets that control.
+  void fillFields(const FormObject& root) {
+    const QMetaObject* meta = form_.metaObject();
+    const QString formClass = classNameOf(form_);
+    for (const auto& [control, object] : controls_) {
+      const int index = meta->indexOfProperty(object->name.toLatin1());
+      if (index < 0) continue;
+      const QMetaProperty field = meta->property(index);
+      const QMetaObject* fieldClass = field.metaType().metaObject();
+      if (!fieldClass || !control->metaObject()->inherits(fieldClass) ||
+          !field.write(&form_, QVariant::fromValue(control))) {
+        fail(object->line, QStringLiteral("%1: %2::%1 cannot hold a %3")
+                               .arg(object->name, formClass, object->className));
+      }
+    }
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+      const QMetaProperty field = meta->property(i);
+      if (!(field.metaType().flags() & QMetaType::PointerToQObject)) continue;
+      if (!field.read(&form_).value<QObject*>()) {
+        fail(root.line, QStringLiteral("%1: no control '%2' for the field %3::%2")
+                            .arg(root.name, QString::fromLatin1(field.name()), formClass));
+      }
+    }
+  }
+
+  QWidget& form_;
+  const QString& fileName_;
+  const QDir dir_;
+  std::map<QString, int> names_;
+  std::vector<QWidget*> topControls_;
+  std::vector<std::pair<QWidget*, const FormObject*>> controls_;
+};
+
+}  // namespace
+
+void ReadFormText(QWidget& form, const QString& text, const QString& fileName) {
+  Builder(form, fileName).build(ParseFormDescription(text, fileName));
+}
+
+void ReadForm(QWidget& form, const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw FormError(fileName, 0, QStringLiteral("cannot be read: %1").arg(file.errorString()));
+  }
+  ReadFormText(form, QString::fromUtf8(file.readAll()), fileName);
+}
+
+}  // namespace quillmar::forms

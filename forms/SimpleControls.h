@@ -1,0 +1,40 @@
+#pragma once
+
+// The controls that only hold others or show a caption.
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace quillmar::forms {
+
+// A plain panel with a raised bevel.
+class TPanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit TPanel(QWidget* parent = nullptr) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+  }
+};
+
+// A framed group with a caption.
+class TGroupBox : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  explicit TGroupBox(QWidget* parent = nullptr) : QGroupBox(parent) {}
+};
+
+// A caption on its own.
+class TStaticText : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit TStaticText(QWidget* parent = nullptr) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+  }
+};
+
+}  // namespace quillmar::forms

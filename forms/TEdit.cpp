@@ -1,0 +1,75 @@
+#include "TEdit.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+#include "SingleByteText.h"
+
+namespace quillmar::forms {
+namespace {
+
+constexpr std::uint8_t kBackspace = 8;
+
+bool isTypedText(const QKeyEvent& event) {
+  // Shortcuts (Ctrl+C, Alt+K, ...) and the dialog keys are not typed characters.
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString text = event.text();
+  return !text.isEmpty() && text.front().isPrint();
+}
+
+}  // namespace
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+  connect(this, &QLineEdit::textChanged, this, &TEdit::OnChange);
+}
+
+std::string TEdit::Text() const { return toSingleByte(text()); }
+
+void TEdit::SetText(std::string_view text) {
+  const QString shown = fromSingleByte(text);
+  if (shown != this->text()) setText(shown);
+}
+
+QString TEdit::filterTyped(QStringView typed) {
+  QString kept;
+  const std::string codes = toSingleByte(typed);
+  for (const char c : codes) {
+    auto key = static_cast<std::uint8_t>(c);
+    emit OnKeyPress(key);
+    if (key != 0) kept += fromSingleByte(std::string(1, static_cast<char>(key)));
+  }
+  return kept;
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    auto key = kBackspace;
+    emit OnKeyPress(key);
+    if (key == kBackspace) {
+      QLineEdit::keyPressEvent(event);
+    } else if (key != 0) {
+      insert(fromSingleByte(std::string(1, static_cast<char>(key))));
+    }
+    return;
+  }
+  if (!isTypedText(*event)) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  const QString kept = filterTyped(event->text());
+  if (!kept.isEmpty()) insert(kept);
+  event->accept();
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+  if (event->commitString().isEmpty()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent filtered(event->preeditString(), event->attributes());
+  filtered.setCommitString(filterTyped(event->commitString()), event->replacementStart(),
+                           event->replacementLength());
+  QLineEdit::inputMethodEvent(&filtered);
+}
+
+}  // namespace quillmar::forms

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLineEdit>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quillmar::forms {
+
+// A one-line text field holding single-byte text. Every typed character,
+// from the keyboard or committed by an input method, passes OnKeyPress
+// first: a handler may change the code, or set it to 0 to discard it.
+class TEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit TEdit(QWidget* parent = nullptr);
+
+  std::string Text() const;
+  // Raises OnChange only when the text really changes.
+  void SetText(std::string_view text);
+
+ signals:
+  void OnChange();
+  void OnKeyPress(std::uint8_t& Key);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+
+ private:
+  // Passes each character through OnKeyPress and returns what is left to insert.
+  QString filterTyped(QStringView typed);
+};
+
+}  // namespace quillmar::forms

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+namespace quillmar::forms {
+
+class TBitBtn;
+
+// A window built from a form description. It gives the keyboard its dialog
+// rules: Tab and Shift+Tab follow the controls' tab orders parent by parent,
+// Enter presses the default button, Escape the first cancel button, and the
+// first control in tab order takes the focus when the window first shows.
+class TForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm(QWidget* parent = nullptr);
+
+  // The widgets that Tab visits, in order, whether or not they can take the
+  // focus right now.
+  QList<QWidget*> TabStops() const;
+
+ protected:
+  bool focusNextPrevChild(bool next) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  TBitBtn* firstButton(bool (TBitBtn::*role)() const) const;
+  bool focusFirst();
+
+  bool shown_ = false;
+};
+
+}  // namespace quillmar::forms

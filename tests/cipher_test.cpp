@@ -1,0 +1,168 @@
+#include "cipher.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace quillmar {
+namespace {
+
+// The arithmetic restated case by case from the difference d = m - k, apart
+// from the code under test: enciphering wraps once the sum passes 'Z';
+// deciphering takes its first branch for d >= 1 and, through the unsigned
+// 16-bit comparison, also for d < -64.
+int modelEncipher(int m, int k) {
+  const int sum = m + k - 64;
+  return ((sum > 90 ? sum - 26 : sum) + 256) % 256;
+}
+
+int modelDecipher(int m, int k) {
+  const int d = m - k;
+  const int code = (d >= 1 || d < -64) ? d + 64 : d + 90;
+  return (code % 256 + 256) % 256;
+}
+
+TEST(CipherChars, MatchTheModelForAllPairsOfCodes) {
+  for (int m = 0; m < 256; ++m) {
+    for (int k = 0; k < 256; ++k) {
+      ASSERT_EQ(EncipherChar(m, k), modelEncipher(m, k)) << "m=" << m << " k=" << k;
+      ASSERT_EQ(DecipherChar(m, k), modelDecipher(m, k)) << "m=" << m << " k=" << k;
+    }
+  }
+}
+
+TEST(CipherChars, ShiftLettersCyclically) {
+  // Keyword letter j shifts by j places (A = 1 ... Z = 26, which leaves a letter alone).
+  for (int i = 1; i <= 26; ++i) {
+    for (int j = 1; j <= 26; ++j) {
+      const auto m = static_cast<std::uint8_t>('A' + i - 1);
+      const auto k = static_cast<std::uint8_t>('A' + j - 1);
+      EXPECT_EQ(EncipherChar(m, k), 'A' + (i + j - 1) % 26) << m << k;
+      EXPECT_EQ(DecipherChar(EncipherChar(m, k), k), m) << m << k;
+    }
+  }
+}
+
+TEST(CipherChars, NamedValues) {
+  EXPECT_EQ(EncipherChar('A', 'A'), 'B');
+  EXPECT_EQ(EncipherChar('Z', 'A'), 'A');
+  EXPECT_EQ(EncipherChar('H', 'Z'), 'H');
+  EXPECT_EQ(DecipherChar('A', 'A'), 'Z');
+  EXPECT_EQ(DecipherChar(10, 'Z'), 240);  // a line feed under Z takes the unsigned branch
+  EXPECT_EQ(EncipherChar(0, 0), 256 - 64);
+  EXPECT_EQ(EncipherChar(255, 255), (255 + 255 - 64 - 26) % 256);
+}
+
+TEST(UpperAscii, ChangesOnlySmallAsciiLetters) {
+  for (int c = 0; c < 256; ++c) {
+    const int expected = (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+    EXPECT_EQ(UpperAscii(c), expected) << c;
+  }
+}
+
+std::string encipher(std::string_view text, std::string_view key) {
+  return TransformText(text, key, CipherMode::Encipher);
+}
+std::string decipher(std::string_view text, std::string_view key) {
+  return TransformText(text, key, CipherMode::Decipher);
+}
+
+TEST(TransformText, KeywordRepeatsOverEveryCharacter) {
+  // Hand-worked: H+K=S, A+E=F, L+Y=K, L+K=W, O+E=T; the space and the line
+  // break use up keyword characters like letters do.
+  EXPECT_EQ(encipher("HALLO", "KEY"), "SFKWT");
+  EXPECT_EQ(encipher("hallo", "KEY"), "SFKWT");
+  EXPECT_EQ(decipher("SFKWT", "KEY"), "HALLO");
+  EXPECT_EQ(decipher("sfkwt", "KEY"), "HALLO");
+  EXPECT_EQ(encipher("A B", "AAA"), std::string("B") + char(' ' + 1) + "C");
+  EXPECT_EQ(encipher("A\r\nB", "ABCD"), "B\x0f\rF");  // CR+B-64 = 15, LF+C-64 = 13
+}
+
+TEST(TransformText, LongKeywordUsesOnlyItsStart) {
+  EXPECT_EQ(encipher("AB", "ABCDEFGH"), encipher("AB", "AB"));
+}
+
+TEST(TransformText, OneCharacterKeywordShiftsAlike) {
+  EXPECT_EQ(encipher("ABCXYZ", "C"), "DEFABC");
+}
+
+TEST(TransformText, NonLettersDoNotComeBack) {
+  // What a round trip returns for characters other than letters, under
+  // every keyword letter.
+  struct Case {
+    char in;
+    char back;
+  };
+  const Case cases[] = {{' ', ':'}, {'\r', '\''}, {'\n', '$'}, {'\t', '#'}};
+  for (char key = 'A'; key <= 'Z'; ++key) {
+    const std::string k(1, key);
+    for (const Case& c : cases) {
+      EXPECT_EQ(decipher(encipher(std::string(1, c.in), k), k), std::string(1, c.back))
+          << "code " << int(c.in) << " under " << key;
+    }
+    for (char digit = '0'; digit <= '9'; ++digit) {
+      EXPECT_EQ(decipher(encipher(std::string(1, digit), k), k),
+                std::string(1, char('J' + digit - '0')))
+          << digit << " under " << key;
+    }
+  }
+}
+
+TEST(TransformText, LettersUnderAlphanumericKeywordsComeBackInCapitals) {
+  std::mt19937 random(20261215);
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  const std::string keyChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (int round = 0; round < 200; ++round) {
+    std::string text(1 + random() % 300, ' ');
+    for (char& c : text) c = letters[random() % letters.size()];
+    std::string key(1 + random() % 20, ' ');
+    for (char& c : key) c = keyChars[random() % keyChars.size()];
+    const std::string enciphered = encipher(text, key);
+    for (const char c : enciphered) {
+      ASSERT_GE(static_cast<unsigned char>(c), 49);
+      ASSERT_LE(static_cast<unsigned char>(c), 90);
+    }
+    std::string upper = text;
+    for (char& c : upper) c = static_cast<char>(UpperAscii(c));
+    ASSERT_EQ(decipher(enciphered, key), upper) << text << " / " << key;
+  }
+}
+
+TEST(TransformText, TextsAndKeywordsOfAnyLength) {
+  // Past the old 16-bit limits: every character still meets its keyword character.
+  for (const std::size_t textLength : {65534u, 65535u, 65536u, 200003u}) {
+    for (const std::size_t keyLength : {1u, 65535u, 65536u, 70001u}) {
+      std::string text(textLength, ' ');
+      for (std::size_t i = 0; i < textLength; ++i) text[i] = static_cast<char>(i * 7 % 256);
+      std::string key(keyLength, ' ');
+      for (std::size_t i = 0; i < keyLength; ++i) key[i] = static_cast<char>('A' + i * 11 % 26);
+      for (const CipherMode mode : {CipherMode::Encipher, CipherMode::Decipher}) {
+        const std::string result = TransformText(text, key, mode);
+        ASSERT_EQ(result.size(), textLength);
+        for (std::size_t i = 0; i < textLength; ++i) {
+          const int m = UpperAscii(static_cast<std::uint8_t>(text[i]));
+          const int k = static_cast<std::uint8_t>(key[i % keyLength]);
+          const int expected =
+              mode == CipherMode::Encipher ? modelEncipher(m, k) : modelDecipher(m, k);
+          ASSERT_EQ(static_cast<std::uint8_t>(result[i]), expected)
+              << "position " << i << " of " << textLength << ", keyword " << keyLength;
+        }
+      }
+    }
+  }
+}
+
+TEST(TransformText, EmptyTextGivesEmptyResult) {
+  EXPECT_EQ(encipher("", "KEY"), "");
+  EXPECT_EQ(encipher("", ""), "");
+}
+
+TEST(TransformText, EmptyKeywordIsRefused) {
+  EXPECT_THROW(encipher("TEXT", ""), std::invalid_argument);
+  EXPECT_THROW(decipher("TEXT", ""), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace quillmar

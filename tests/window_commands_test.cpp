@@ -1,0 +1,290 @@
+#include <QClipboard>
+#include <algorithm>
+#include <QInputMethodEvent>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "WindowFixture.h"
+#include "cipher.h"
+
+using quillmar::CipherMode;
+using quillmar::TransformText;
+using quillmar::testing::Window;
+
+namespace {
+
+std::string allCodes() {
+  std::string all;
+  for (int code = 0; code < 256; ++code) all += static_cast<char>(code);
+  return all;
+}
+
+void chooseMode(Window& w, int index) {
+  // On the round indicator: a radio button answers clicks on it and its label only.
+  QRadioButton* button = w.RadioGroup1->findChildren<QRadioButton*>().at(index);
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+  QCOMPARE(w.RadioGroup1->ItemIndex(), index);
+}
+
+// Carries out one step of a command table: "memo:text" and "key:text" type
+// into a field, "erase:memo" deletes its text key by key, "mode:N" picks a
+// mode, anything else names a button to click.
+void perform(Window& w, const QString& step) {
+  const QString what = step.section(u':', 0, 0);
+  const QString arg = step.section(u':', 1);
+  if (what == QLatin1String("memo")) {
+    QTest::keyClicks(w.Memo1, arg);
+  } else if (what == QLatin1String("key")) {
+    QTest::keyClicks(w.Edit1, arg);
+  } else if (what == QLatin1String("erase")) {
+    while (!w.Memo1->toPlainText().isEmpty()) QTest::keyClick(w.Memo1, Qt::Key_Backspace);
+  } else if (what == QLatin1String("mode")) {
+    chooseMode(w, arg.toInt());
+  } else {
+    QTest::mouseClick(w.find<quillmar::forms::TBitBtn>(qPrintable(what)), Qt::LeftButton);
+  }
+}
+
+}  // namespace
+
+class WindowCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsEmptyWithOkDisabled() {
+    Window w;
+    QCOMPARE(w.Memo1->Text(), "");
+    QCOMPARE(w.Memo2->Text(), "");
+    QCOMPARE(w.Edit1->Text(), "");
+    QCOMPARE(w.RadioGroup1->ItemIndex(), 0);
+    QVERIFY(!w.BitBtn1->isEnabled());
+  }
+
+  void runEnciphersAndDeciphersIntoOneLine_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("Chiffrieren") << 0;
+    QTest::newRow("Dechiffrieren") << 1;
+  }
+
+  void runEnciphersAndDeciphersIntoOneLine() {
+    QFETCH(int, mode);
+    Window w;
+    QTest::keyClicks(w.Edit1, "geheim7");
+    QTest::keyClicks(w.Memo1, "Hallo Welt");
+    QTest::keyClick(w.Memo1, Qt::Key_Return);
+    QTest::keyClicks(w.Memo1, "zeile zwei");
+    perform(w, QStringLiteral("mode:%1").arg(mode));
+    QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+
+    const std::string input = "Hallo Welt\r\nzeile zwei";
+    QCOMPARE(w.Memo1->Text(), input);
+    const std::string expected =
+        TransformText(input, "GEHEIM7", mode == 0 ? CipherMode::Encipher : CipherMode::Decipher);
+    QCOMPARE(w.Memo2->Text(), expected + "\r\n");
+    QCOMPARE(quillmar::InputText, input);
+    QCOMPARE(quillmar::ResultText, expected);
+
+    // A second run replaces the line instead of adding one.
+    QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+    QCOMPARE(w.Memo2->Text(), expected + "\r\n");
+    QVERIFY(w.BitBtn1->isEnabled());
+  }
+
+  void inputIsUpperCasedInBothModes() {
+    for (const int mode : {0, 1}) {
+      Window w;
+      perform(w, QStringLiteral("mode:%1").arg(mode));
+      QTest::keyClicks(w.Edit1, "KEY");
+      QTest::keyClicks(w.Memo1, "abc xyz");
+      QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+      const std::string small = w.Memo2->Text();
+      perform(w, QStringLiteral("BitBtn4"));
+      QTest::keyClicks(w.Memo1, "ABC XYZ");
+      QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+      QCOMPARE(w.Memo2->Text(), small);
+    }
+  }
+
+  void runWithEmptyInputOrKeywordChangesNothing_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("input");
+    QTest::newRow("input deleted by hand") << "KEY" << "";
+    QTest::newRow("no keyword") << "" << "Text";
+  }
+
+  void runWithEmptyInputOrKeywordChangesNothing() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, input);
+    Window w;
+    QTest::keyClicks(w.Edit1, "OLD");
+    QTest::keyClicks(w.Memo1, "Earlier");
+    QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+    const std::string shown = w.Memo2->Text();
+    const std::string earlierInput = quillmar::InputText;
+
+    perform(w, QStringLiteral("BitBtn6"));
+    QTest::keyClicks(w.Edit1, keyword);
+    perform(w, QStringLiteral("erase:memo"));
+    QTest::keyClicks(w.Memo1, input);
+    QVERIFY(w.BitBtn1->isEnabled());
+    QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+    QCOMPARE(w.Memo2->Text(), shown);
+    if (keyword.isEmpty()) QCOMPARE(quillmar::InputText, earlierInput);
+  }
+
+  void okFollowsTheCommands_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("okEnabled");
+    QTest::newRow("typing in the input") << QStringList{"memo:a"} << true;
+    QTest::newRow("typing in the keyword") << QStringList{"key:a"} << true;
+    QTest::newRow("input deleted by hand") << QStringList{"memo:ab", "erase:memo"} << true;
+    QTest::newRow("input cleared") << QStringList{"key:K", "memo:a", "BitBtn4"} << false;
+    QTest::newRow("typing after input cleared") << QStringList{"memo:a", "BitBtn4", "key:K"} << true;
+    QTest::newRow("output cleared keeps enabled") << QStringList{"memo:a", "BitBtn5"} << true;
+    QTest::newRow("output cleared keeps disabled") << QStringList{"BitBtn5"} << false;
+    QTest::newRow("keyword cleared") << QStringList{"memo:a", "key:K", "BitBtn6"} << false;
+    QTest::newRow("empty keyword cleared") << QStringList{"memo:a", "BitBtn6"} << false;
+    QTest::newRow("all cleared") << QStringList{"memo:a", "key:K", "BitBtn3"} << false;
+    QTest::newRow("run keeps enabled") << QStringList{"memo:a", "key:K", "BitBtn1"} << true;
+    QTest::newRow("mode keeps disabled") << QStringList{"mode:1"} << false;
+    QTest::newRow("mode keeps enabled") << QStringList{"memo:a", "mode:1"} << true;
+  }
+
+  void okFollowsTheCommands() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, okEnabled);
+    Window w;
+    for (const QString& step : steps) perform(w, step);
+    QCOMPARE(w.BitBtn1->isEnabled(), okEnabled);
+  }
+
+  void clearCommandsClearTheirFields() {
+    Window w;
+    const auto fill = [&] {
+      QTest::keyClicks(w.Edit1, "K");
+      QTest::keyClicks(w.Memo1, "Text");
+      QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+    };
+    fill();
+    QTest::mouseClick(w.BitBtn4, Qt::LeftButton);
+    QCOMPARE(w.Memo1->Text(), "");
+    QCOMPARE(w.Edit1->Text(), "K");
+    QVERIFY(!w.Memo2->Text().empty());
+    QTest::mouseClick(w.BitBtn5, Qt::LeftButton);
+    QCOMPARE(w.Memo2->Text(), "");
+    QCOMPARE(w.Edit1->Text(), "K");
+    QTest::mouseClick(w.BitBtn6, Qt::LeftButton);
+    QCOMPARE(w.Edit1->Text(), "");
+    fill();
+    QTest::mouseClick(w.BitBtn3, Qt::LeftButton);
+    QCOMPARE(w.Memo1->Text(), "");
+    QCOMPARE(w.Memo2->Text(), "");
+    QCOMPARE(w.Edit1->Text(), "");
+    QCOMPARE(w.RadioGroup1->ItemIndex(), 0);
+  }
+
+  void keywordTakesOnlyDigitsAndCapitals() {
+    Window w;
+    quillmar::testing::typeText(w.Edit1, QStringLiteral("ab c-1ä?Z9ß€"));
+    QCOMPARE(w.Edit1->text(), QStringLiteral("ABC1Z9"));
+    QTest::keyClick(w.Edit1, Qt::Key_Backspace);
+    QCOMPARE(w.Edit1->text(), QStringLiteral("ABC1Z"));
+    QTest::keyClick(w.Edit1, Qt::Key_Left);
+    QTest::keyClicks(w.Edit1, "x");
+    QCOMPARE(w.Edit1->text(), QStringLiteral("ABC1XZ"));
+  }
+
+  void keywordFilterSeesInputMethodCommits() {
+    Window w;
+    w.Edit1->setFocus();
+    // A dead key shows its accent, then commits the composed character.
+    QInputMethodEvent preedit(QStringLiteral("´"), {});
+    QApplication::sendEvent(w.Edit1, &preedit);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("é"));
+    QApplication::sendEvent(w.Edit1, &composed);
+    QCOMPARE(w.Edit1->text(), QString());
+    QInputMethodEvent letters;
+    letters.setCommitString(QStringLiteral("q ü7"));
+    QApplication::sendEvent(w.Edit1, &letters);
+    QCOMPARE(w.Edit1->text(), QStringLiteral("Q7"));
+  }
+
+  void keywordChangeIsRaisedOnlyForRealChanges() {
+    Window w;
+    QSignalSpy changes(w.Edit1, &quillmar::forms::TEdit::OnChange);
+    w.Edit1->SetText("");
+    QCOMPARE(changes.count(), 0);
+    w.Edit1->SetText("AB");
+    QCOMPARE(changes.count(), 1);
+    w.Edit1->SetText("AB");
+    QCOMPARE(changes.count(), 1);
+  }
+
+  void memoHoldsCrLfLineBreaksAndAddsLines() {
+    Window w;
+    QTest::keyClicks(w.Memo1, "AB");
+    QTest::keyClick(w.Memo1, Qt::Key_Return);
+    QTest::keyClicks(w.Memo1, "CD");
+    QCOMPARE(w.Memo1->Text(), "AB\r\nCD");
+    w.Memo1->Lines().Add("EF");
+    QCOMPARE(w.Memo1->Text(), "AB\r\nCD\r\nEF\r\n");
+    w.Memo1->Lines().Add("GH");
+    QCOMPARE(w.Memo1->Text(), "AB\r\nCD\r\nEF\r\nGH\r\n");
+  }
+
+  void everyCodeSurvivesMemoAndClipboard() {
+    Window w;
+    const std::string all = allCodes() + std::string("\r\r\n\n\r", 5) + allCodes();
+    w.Memo2->Lines().Add(all);
+    QCOMPARE(w.Memo2->Text(), all + "\r\n");
+
+    w.Memo2->selectAll();
+    w.Memo2->copy();
+    w.Memo1->setFocus();
+    QTest::keyClick(w.Memo1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.Memo1->Text(), all + "\r\n");
+  }
+
+  void pastedTextReadsAsTheMemoShowsIt() {
+    Window w;
+    QApplication::clipboard()->setText(QStringLiteral("Grüße\r\nan ✓ alle\rund\n€"));
+    w.Memo1->setFocus();
+    w.Memo1->paste();
+    QCOMPARE(w.Memo1->Text(), "Gr\xfc\xdf" "e\r\nan ? alle\r\nund\r\n\x80");
+    QCOMPARE(w.Memo1->toPlainText(), QStringLiteral("Grüße\nan ? alle\nund\n€"));
+  }
+
+  void copiedCiphertextDeciphersAfterPasting() {
+    // A line break under this keyword yields control codes; were one lost
+    // or changed, the rest of the text would decipher wrong.
+    Window w;
+    QTest::keyClicks(w.Edit1, "ZQ9");
+    const QString text = QStringLiteral("Erste Zeile\nzweite Zeile\n\nENDE");
+    for (const QChar c : text) {
+      if (c == u'\n') {
+        QTest::keyClick(w.Memo1, Qt::Key_Return);
+      } else {
+        QTest::keyClicks(w.Memo1, QString(c));
+      }
+    }
+    QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+    const std::string cipher = quillmar::ResultText;
+    QVERIFY(std::any_of(cipher.begin(), cipher.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 32; }));
+
+    QTest::mouseClick(w.BitBtn4, Qt::LeftButton);
+    w.Memo2->selectAll();
+    w.Memo2->copy();
+    w.Memo1->paste();
+    perform(w, QStringLiteral("mode:1"));
+    QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+    const std::string back = TransformText(cipher + "\r\n", "ZQ9", CipherMode::Decipher);
+    QCOMPARE(w.Memo2->Text(), back + "\r\n");
+    QVERIFY(back.starts_with("ERSTE"));
+  }
+};
+
+QTEST_MAIN(WindowCommandsTest)
+#include "window_commands_test.moc"

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing and builds into build/; the program is build/quillmar.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"
+cmake --build build --parallel "$(nproc)"

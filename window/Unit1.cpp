@@ -1,0 +1,62 @@
+#include "Unit1.h"
+
+#include "FormReader.h"
+#include "cipher.h"
+
+namespace quillmar {
+
+std::string InputText;
+std::string ResultText;
+
+TForm1::TForm1(const QString& description) { forms::ReadForm(*this, description); }
+
+// The run action: the input text under the keyword, in the chosen mode, into
+// the output as one line.
+void TForm1::BitBtn1Click() {
+  // Without a keyword there is nothing to shift by: like an empty text, it
+  // leaves everything as it was.
+  const std::string keyword = Edit1->Text();
+  if (keyword.empty()) return;
+  InputText = Memo1->Text();
+  if (InputText.empty()) return;
+  Memo2->Lines().Clear();
+  const CipherMode mode =
+      RadioGroup1->ItemIndex() == 0 ? CipherMode::Encipher : CipherMode::Decipher;
+  ResultText = TransformText(InputText, keyword, mode);
+  Memo2->Lines().Add(ResultText);
+}
+
+void TForm1::Memo1Change() { BitBtn1->setEnabled(true); }
+
+void TForm1::Edit1Change() { BitBtn1->setEnabled(true); }
+
+// The keyword takes digits and capitals only; small letters become capitals
+// and Backspace still deletes.
+void TForm1::Edit1KeyPress(std::uint8_t& Key) {
+  const bool wanted = Key == 8 || (Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'Z') ||
+                      (Key >= 'a' && Key <= 'z');
+  if (!wanted) Key = 0;
+  Key = UpperAscii(Key);
+}
+
+// The clearing commands disable OK last, after any change they raised.
+void TForm1::BitBtn3Click() {
+  Memo1->Lines().Clear();
+  Memo2->Lines().Clear();
+  Edit1->SetText("");
+  BitBtn1->setEnabled(false);
+}
+
+void TForm1::BitBtn4Click() {
+  Memo1->Lines().Clear();
+  BitBtn1->setEnabled(false);
+}
+
+void TForm1::BitBtn5Click() { Memo2->Lines().Clear(); }
+
+void TForm1::BitBtn6Click() {
+  Edit1->SetText("");
+  BitBtn1->setEnabled(false);
+}
+
+}  // namespace quillmar
