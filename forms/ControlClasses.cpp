@@ -23,17 +23,18 @@ using Properties = std::map<QString, PropertySetter>;
 constexpr int kMaxCoordinate = 32767;
 
 // Fonts by their Windows names, each followed by a metric-compatible free
-// font that stands in where the original is not installed.
+// font that stands in where the original is not installed, and by a font that
+// has the pictures of the control codes, which a memo shows in their place.
 QStringList familiesFor(const QString& name) {
-  static const std::map<QString, QString> standIns = {
-      {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
-      {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
-      {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
-      {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
+  static const std::map<QString, QStringList> standIns = {
+      {QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("FreeMono")}},
+      {QStringLiteral("Times New Roman"),
+       {QStringLiteral("Liberation Serif"), QStringLiteral("FreeSerif")}},
+      {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("FreeSans")}},
+      {QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("FreeSans")}},
   };
   const auto standIn = standIns.find(name);
-  if (standIn == standIns.end()) return {name};
-  return {name, standIn->second};
+  return QStringList{name} + (standIn == standIns.end() ? QStringList{} : standIn->second);
 }
 
 template <typename Widget>

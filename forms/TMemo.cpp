@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -9,6 +10,35 @@
 #include "SingleByteText.h"
 
 namespace quillmar::forms {
+namespace {
+
+// Shows the pictures that stand for control codes in a regular, grey face:
+// the fonts that have these pictures have no bold one, and the grey tells
+// them from the text's own characters.
+class ControlCodePainter : public QSyntaxHighlighter {
+ public:
+  explicit ControlCodePainter(QTextDocument* document) : QSyntaxHighlighter(document) {
+    format_.setFontWeight(QFont::Normal);
+    format_.setForeground(Qt::darkGray);
+  }
+
+ protected:
+  void highlightBlock(const QString& text) override {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (standsForControlCode(text[i])) setFormat(static_cast<int>(i), 1, format_);
+    }
+  }
+
+ private:
+  static bool standsForControlCode(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x2400 && u <= 0x2421) || (u >= 0x80 && u < 0xA0);
+  }
+
+  QTextCharFormat format_;
+};
+
+}  // namespace
 
 void TStrings::Clear() { memo_.clear(); }
 
@@ -30,6 +60,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);
+  new ControlCodePainter(document());
   connect(this, &QPlainTextEdit::textChanged, this, &TMemo::OnChange);
 }
 
