@@ -45,6 +45,7 @@ class Builder {
                           .arg(root.name, root.className, formClass));
     }
     names_.insert({root.name, root.line});
+    form_.setObjectName(root.name);
     applyProperties(form_, FormClass(), root);
     try {
       buildChildren(form_, root);
@@ -98,7 +99,7 @@ class Builder {
       }
       const auto setter = widgetClass.properties.find(property.name);
       if (setter == widgetClass.properties.end()) {
-        fail(property.line, QStringLiteral("%1: unknown property of %2 '%3'")
+        fail(property.line, QStringLiteral("%1: %2 has no property '%3'")
                                 .arg(where, object.className, property.name));
       }
       try {

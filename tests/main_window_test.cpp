@@ -1,0 +1,357 @@
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+
+#include "TApplication.h"
+#include "WindowFixture.h"
+
+using quillmar::forms::TBitBtn;
+using quillmar::forms::TBitBtnKind;
+using quillmar::testing::Window;
+
+namespace {
+
+QString captionOf(const QWidget* control) {
+  if (const auto* box = qobject_cast<const QGroupBox*>(control)) return box->title();
+  if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+  return {};
+}
+
+// The name of the control that has the focus; a radio button counts as its group.
+QString focusedControl() {
+  const QWidget* focused = QApplication::focusWidget();
+  if (qobject_cast<const QRadioButton*>(focused)) focused = focused->parentWidget();
+  return focused ? focused->objectName() : QString();
+}
+
+QStringList tabThrough(int presses, Qt::KeyboardModifiers modifiers) {
+  QStringList visited;
+  for (int i = 0; i < presses; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+    visited.append(focusedControl());
+  }
+  return visited;
+}
+
+void press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  target->setFocus();
+  QTest::keyClick(target, key, modifiers);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyControlInItsPlace_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<QString>("caption");
+    const auto row = [](const char* name, const char* className, const char* parent, QRect bounds,
+                        const QString& caption = {}) {
+      QTest::newRow(name) << name << className << parent << bounds << caption;
+    };
+    row("Panel1", "TPanel", "Form1", {0, 0, 809, 705});
+    row("GroupBox1", "TGroupBox", "Panel1", {16, 48, 369, 649}, "Eingabeseite");
+    row("GroupBox2", "TGroupBox", "GroupBox1", {16, 464, 337, 177}, "Eingabesteuerung");
+    row("BitBtn1", "TBitBtn", "GroupBox2", {8, 144, 321, 25}, "OK");
+    row("Edit1", "TEdit", "GroupBox2", {72, 24, 257, 26});
+    row("StaticText1", "TStaticText", "GroupBox2", {8, 24, 45, 17}, "Keyword");
+    row("RadioGroup1", "TRadioGroup", "GroupBox2", {8, 56, 321, 81}, "Chiffreirung");
+    row("Memo1", "TMemo", "GroupBox1", {16, 24, 337, 417});
+    row("StaticText2", "TStaticText", "Panel1", {16, 16, 232, 26}, "Quillmar-Chiffrierung");
+    row("GroupBox3", "TGroupBox", "Panel1", {416, 48, 377, 649}, "Ausgabeseite");
+    row("GroupBox4", "TGroupBox", "GroupBox3", {8, 456, 353, 185}, "Programmsteuerung");
+    row("BitBtn2", "TBitBtn", "GroupBox4", {8, 152, 337, 25}, "S&chließen");
+    row("BitBtn3", "TBitBtn", "GroupBox4", {8, 120, 337, 25}, "&Wiederholen");
+    row("BitBtn4", "TBitBtn", "GroupBox4", {8, 56, 337, 25}, "&Eingabetextlöschen");
+    row("BitBtn5", "TBitBtn", "GroupBox4", {8, 88, 337, 25}, "&Ausgabetext löschen");
+    row("BitBtn6", "TBitBtn", "GroupBox4", {8, 24, 337, 25}, "&Keyword löschen");
+    row("Memo2", "TMemo", "GroupBox3", {8, 24, 353, 417});
+  }
+
+  void everyControlInItsPlace() {
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, parent);
+    QFETCH(QRect, bounds);
+    QFETCH(QString, caption);
+    Window w;
+    const auto* control = w.find<QWidget>(qPrintable(name));
+    QCOMPARE(QString::fromLatin1(control->metaObject()->className()),
+             QStringLiteral("quillmar::forms::") + className);
+    const QWidget* parentWidget = control->parentWidget();
+    QCOMPARE(parentWidget == w.form.get() ? QStringLiteral("Form1") : parentWidget->objectName(),
+             parent);
+    QCOMPARE(control->geometry(), bounds);
+    QCOMPARE(captionOf(control), caption);
+
+    // Nothing moves or grows with the window.
+    w.form->resize(1200, 1000);
+    QApplication::processEvents();
+    QCOMPARE(control->geometry(), bounds);
+  }
+
+  void windowAsDesigned() {
+    Window w;
+    QCOMPARE(w.form->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(w.form->windowTitle(), QStringLiteral("Quillmar"));
+    QCOMPARE(w.form->size(), QSize(809, 705));
+    QCOMPARE(w.form->pos(), QPoint(361, 340));
+    QVERIFY(w.form->windowIcon().availableSizes().contains(QSize(48, 48)));
+    QCOMPARE(w.form->palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Button));
+  }
+
+  void fontsAsDesigned_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("standIn");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QColor>("color");
+    const QColor text = QApplication::palette().color(QPalette::WindowText);
+    QTest::newRow("Form1") << "Form1" << "MS Sans Serif" << "Liberation Sans" << 11 << false
+                           << false << text;
+    QTest::newRow("Edit1") << "Edit1" << "Courier New" << "Liberation Mono" << 16 << true << false
+                           << QColor(0xFF, 0, 0);
+    QTest::newRow("Memo1") << "Memo1" << "Courier New" << "Liberation Mono" << 16 << true << false
+                           << text;
+    QTest::newRow("Memo2") << "Memo2" << "Courier New" << "Liberation Mono" << 16 << true << false
+                           << text;
+    QTest::newRow("StaticText2") << "StaticText2" << "Times New Roman" << "Liberation Serif" << 19
+                                 << true << true << QColor(0x80, 0, 0);
+    QTest::newRow("BitBtn4 inherits") << "BitBtn4" << "MS Sans Serif" << "Liberation Sans" << 11
+                                      << false << false << text;
+  }
+
+  void fontsAsDesigned() {
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(QString, standIn);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QColor, color);
+    Window w;
+    const QWidget* control = name == QLatin1String("Form1") ? w.form.get()
+                                                            : w.find<QWidget>(qPrintable(name));
+    const QFont font = control->font();
+    QCOMPARE(font.families().value(0), family);
+    QCOMPARE(QFontInfo(font).family(), standIn);  // installed and found on this machine
+    QCOMPARE(font.pixelSize(), pixels);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
+    const auto role = qobject_cast<const QPlainTextEdit*>(control) || qobject_cast<const QLineEdit*>(control)
+                          ? QPalette::Text
+                          : QPalette::WindowText;
+    QCOMPARE(control->palette().color(role), color);
+  }
+
+  void buttonsOfTheirKinds() {
+    Window w;
+    const struct {
+      TBitBtn* button;
+      TBitBtnKind kind;
+      bool isDefault;
+      bool isCancel;
+    } expected[] = {
+        {w.BitBtn1, TBitBtnKind::bkOK, true, false},     {w.BitBtn2, TBitBtnKind::bkClose, false, false},
+        {w.BitBtn3, TBitBtnKind::bkRetry, false, false}, {w.BitBtn4, TBitBtnKind::bkNo, false, true},
+        {w.BitBtn5, TBitBtnKind::bkNo, false, true},     {w.BitBtn6, TBitBtnKind::bkNo, false, true},
+    };
+    for (const auto& e : expected) {
+      QCOMPARE(e.button->Kind(), e.kind);
+      QCOMPARE(e.button->IsDefault(), e.isDefault);
+      QCOMPARE(e.button->IsCancel(), e.isCancel);
+      QVERIFY2(!e.button->icon().isNull(), qPrintable(e.button->objectName()));
+    }
+  }
+
+  void radioGroupHasTwoItemsInOneColumn() {
+    Window w;
+    const auto buttons = w.RadioGroup1->findChildren<QRadioButton*>();
+    QCOMPARE(buttons.size(), 2);
+    QCOMPARE(buttons[0]->text(), QStringLiteral("Chiffrieren"));
+    QCOMPARE(buttons[1]->text(), QStringLiteral("Dechiffrieren"));
+    QVERIFY(buttons[0]->isChecked());
+    QCOMPARE(buttons[0]->x(), buttons[1]->x());
+    QVERIFY(buttons[0]->y() < buttons[1]->y());
+  }
+
+  void memosWrapWithoutScrollBars() {
+    Window w;
+    for (const auto* memo : {w.Memo1, w.Memo2}) {
+      QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+      QCOMPARE(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+      QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+      QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+      QVERIFY(!memo->isReadOnly());
+    }
+  }
+
+  void startsWithFocusInTheKeyword() {
+    Window w;
+    QCOMPARE(focusedControl(), QStringLiteral("Edit1"));
+    QVERIFY(!w.BitBtn1->isEnabled());
+  }
+
+  void tabVisitsTheControlsInOrder_data() {
+    QTest::addColumn<bool>("okEnabled");
+    QTest::addColumn<QStringList>("cycle");
+    const QStringList rest = {"RadioGroup1", "Memo1",   "BitBtn2", "BitBtn3", "BitBtn4",
+                              "BitBtn5",     "BitBtn6", "Memo2"};
+    QTest::newRow("OK disabled") << false << (rest + QStringList{"Edit1"});
+    QTest::newRow("OK enabled") << true << (rest + QStringList{"BitBtn1", "Edit1"});
+  }
+
+  void tabVisitsTheControlsInOrder() {
+    QFETCH(bool, okEnabled);
+    QFETCH(QStringList, cycle);
+    Window w;
+    if (okEnabled) QTest::keyClicks(w.Edit1, "K");
+    w.Edit1->setFocus();
+    QCOMPARE(tabThrough(static_cast<int>(cycle.size()), Qt::NoModifier), cycle);
+
+    QStringList backwards = cycle;
+    std::reverse(backwards.begin(), backwards.end());
+    backwards.removeFirst();
+    backwards.append(QStringLiteral("Edit1"));
+    QCOMPARE(tabThrough(static_cast<int>(backwards.size()), Qt::ShiftModifier), backwards);
+  }
+
+  void tabInAMemoMovesOn() {
+    Window w;
+    press(w.Memo1, Qt::Key_Tab);
+    QCOMPARE(focusedControl(), QStringLiteral("BitBtn2"));
+    QCOMPARE(w.Memo1->Text(), "");
+  }
+
+  void arrowKeysChooseTheMode() {
+    Window w;
+    w.RadioGroup1->FocusButton()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(w.RadioGroup1->ItemIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(w.RadioGroup1->ItemIndex(), 0);
+  }
+
+  void enterRunsFromTheKeywordAndTheModeOnlyWhileOkIsEnabled() {
+    Window w;
+    w.Memo2->Lines().Add("EARLIER");
+    press(w.Edit1, Qt::Key_Return);
+    QCOMPARE(w.Memo2->Text(), "EARLIER\r\n");
+
+    QTest::keyClicks(w.Edit1, "B");
+    QTest::keyClicks(w.Memo1, "AB");
+    press(w.Edit1, Qt::Key_Return);
+    QCOMPARE(w.Memo2->Text(), "CD\r\n");
+
+    w.RadioGroup1->FocusButton()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // Dechiffrieren
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QCOMPARE(w.Memo2->Text(), "YZ\r\n");
+  }
+
+  void enterPressesTheFocusedButton() {
+    Window w;
+    QTest::keyClicks(w.Edit1, "B");
+    QTest::keyClicks(w.Memo1, "AB");
+    w.Memo2->Lines().Add("SHOWN");
+    press(w.BitBtn5, Qt::Key_Return);
+    QCOMPARE(w.Memo2->Text(), "");
+    press(w.BitBtn1, Qt::Key_Return);
+    QCOMPARE(w.Memo2->Text(), "CD\r\n");
+  }
+
+  void memosKeepEnterAndEscape() {
+    Window w;
+    QTest::keyClicks(w.Edit1, "B");
+    QTest::keyClicks(w.Memo1, "AB");
+    press(w.Memo1, Qt::Key_Return);
+    press(w.Memo1, Qt::Key_Escape);
+    QCOMPARE(w.Memo1->Text(), "AB\r\n");
+    QCOMPARE(w.Memo2->Text(), "");
+    press(w.Memo2, Qt::Key_Escape);
+    QCOMPARE(w.Memo1->Text(), "AB\r\n");
+    QVERIFY(w.BitBtn1->isEnabled());
+  }
+
+  void escapeClearsTheInput_data() {
+    QTest::addColumn<QString>("from");
+    QTest::newRow("keyword") << "Edit1";
+    QTest::newRow("mode") << "RadioGroup1";
+    QTest::newRow("a button") << "BitBtn6";
+  }
+
+  void escapeClearsTheInput() {
+    QFETCH(QString, from);
+    Window w;
+    QTest::keyClicks(w.Edit1, "K");
+    QTest::keyClicks(w.Memo1, "Text");
+    QWidget* target = from == QLatin1String("RadioGroup1") ? w.RadioGroup1->FocusButton()
+                                                           : w.find<QWidget>(qPrintable(from));
+    press(target, Qt::Key_Escape);
+    QCOMPARE(w.Memo1->Text(), "");
+    QCOMPARE(w.Edit1->Text(), "K");
+    QVERIFY(!w.BitBtn1->isEnabled());
+  }
+
+  void mnemonicsPressTheirButtons() {
+    Window w;
+    const auto fill = [&] {
+      w.Edit1->SetText("K");
+      w.Memo1->Lines().Add("Text");
+      w.Memo2->Lines().Add("Result");
+      w.Edit1->setFocus();
+    };
+    fill();
+    QTest::keyClick(w.Edit1, Qt::Key_E, Qt::AltModifier);
+    QTRY_COMPARE(w.Memo1->Text(), "");
+    QCOMPARE(w.Memo2->Text(), "Result\r\n");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(w.Memo2->Text(), "");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    QTRY_COMPARE(w.Edit1->Text(), "");
+    fill();
+    QTest::keyClick(w.Edit1, Qt::Key_W, Qt::AltModifier);
+    QTRY_COMPARE(w.Memo1->Text() + w.Memo2->Text() + w.Edit1->Text(), "");
+    QVERIFY(!w.BitBtn1->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(!w.form->isVisible());
+  }
+
+  void closeButtonClosesTheWindow() {
+    Window w;
+    w.Memo1->Lines().Add("unsaved");
+    QTest::mouseClick(w.BitBtn2, Qt::LeftButton);
+    QVERIFY(!w.form->isVisible());
+  }
+
+  void contextMenusSpeakTheUsersLanguage() {
+    // This test runs under a German locale (see CMakeLists.txt).
+    Window w;
+    std::unique_ptr<QMenu> menu(w.Edit1->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) texts.append(action->text().section(u'\t', 0, 0));
+    QVERIFY2(texts.contains(QStringLiteral("Einf&ügen")), qPrintable(texts.join(u'|')));
+  }
+};
+
+int main(int argc, char* argv[]) {
+  quillmar::forms::TApplication application(argc, argv);
+  application.Initialize();
+  MainWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_window_test.moc"
