@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Drives the real program in a virtual X server as a person would, with real
+# key and mouse events: types a keyword and a text, enciphers with Enter,
+# copies the result from the output to the X clipboard and compares it, then
+# closes the window with the mouse and checks the exit code. A second session
+# closes by keyboard (Alt+C).
+#
+#   session_test.sh QUILLMAR [SCREENSHOT.png]
+#
+# With a second argument it also saves a picture of the window after enciphering.
+set -euo pipefail
+
+app=$(realpath "$1")
+screenshot=${2:+$(realpath -m "$2")}
+
+if [ -z "${QUILLMAR_IN_XVFB:-}" ]; then
+  QUILLMAR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1100x24" "$0" "$app" ${screenshot:+"$screenshot"}
+fi
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+pid=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null || true' EXIT
+
+start() {
+  "$app" &
+  pid=$!
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillmar$' | head -n 1)
+  [ -n "$wid" ] || fail "no window appeared"
+  xdotool windowfocus --sync "$wid" # there is no window manager to give it the keyboard
+  sleep 0.5
+}
+
+# Clicks at a place within the window, given in its client pixels.
+click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.2; }
+
+# Waits for the process to end and checks its exit code.
+expect_exit() {
+  local code=0
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "the program did not end ($1)"
+  wait "$pid" || code=$?
+  pid=""
+  [ "$code" -eq 0 ] || fail "exit code $code after $1"
+}
+
+# Places from the window's layout: Memo1, Edit1, Memo2 and "Schließen".
+memo1=(100 150)
+edit1=(150 548)
+memo2=(500 200)
+close=(600 668)
+
+start
+xdotool type --delay 30 'Geheim'            # the keyword field has the focus at start
+click "${memo1[@]}"
+xdotool type --delay 30 'Hallo Welt'
+xdotool key Return
+xdotool type --delay 30 'zweite Zeile'
+click "${edit1[@]}"
+xdotool key Return                          # Enter in the keyword field runs the cipher
+sleep 0.3
+if [ -n "$screenshot" ]; then
+  mkdir -p "$(dirname "$screenshot")"
+  import -window "$wid" "$screenshot"
+  echo "saved $screenshot"
+fi
+click "${memo2[@]}"
+xdotool key ctrl+a ctrl+c
+
+# "Hallo Welt" CR LF "zweite Zeile" under GEHEIM, worked out apart from the
+# program: the line break's codes become 22 and 23, shown as their pictures;
+# select-all takes the output's final line break too.
+expected=$'OFTQX-DJTY\u2416\u2417GBMNCR\'EMNUR\n'
+copied=""
+for _ in $(seq 30); do
+  copied=$(xclip -o -selection clipboard 2>/dev/null; printf x) && copied=${copied%x}
+  [ "$copied" = "$expected" ] && break
+  sleep 0.1
+done
+[ "$copied" = "$expected" ] || fail "clipboard holds '$copied', expected '$expected'"
+echo "ok: the ciphertext came through the clipboard"
+
+click "${close[@]}"
+expect_exit "a click on Schließen"
+echo "ok: Schließen ended the program with exit code 0"
+
+start
+xdotool key alt+c
+expect_exit "Alt+C"
+echo "ok: Alt+C ended the program with exit code 0"
+echo "3 passed, 0 failed"
