@@ -2,6 +2,7 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <limits>
 
 #include "SingleByteText.h"
 
@@ -10,9 +11,12 @@ namespace {
 
 constexpr std::uint8_t kBackspace = 8;
 
+// Whatever a line edit would insert as text is a typed character. Ctrl
+// shortcuts (Ctrl+C, Ctrl+V, ...) are not, the dialog keys (Enter, Escape,
+// Tab) carry no printable text, and mnemonics (Alt+K) never get this far.
 bool isTypedText(const QKeyEvent& event) {
-  // Shortcuts (Ctrl+C, Alt+K, ...) and the dialog keys are not typed characters.
-  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const auto modifiers = event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  if (modifiers == Qt::ControlModifier) return false;
   const QString text = event.text();
   return !text.isEmpty() && text.front().isPrint();
 }
@@ -20,6 +24,8 @@ bool isTypedText(const QKeyEvent& event) {
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+  // The field has no length limit of its own; Qt's default would cut at 32767.
+  setMaxLength(std::numeric_limits<int>::max());
   connect(this, &QLineEdit::textChanged, this, &TEdit::OnChange);
 }
 

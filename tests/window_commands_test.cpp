@@ -193,6 +193,23 @@ class WindowCommandsTest : public QObject {
     QTest::keyClick(w.Edit1, Qt::Key_Left);
     QTest::keyClicks(w.Edit1, "x");
     QCOMPARE(w.Edit1->text(), QStringLiteral("ABC1XZ"));
+    // A chord that the field would take as text is typed too; Ctrl shortcuts are not.
+    QTest::keyClick(w.Edit1, Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(w.Edit1->text(), QStringLiteral("ABC1XQZ"));
+    QTest::keyClick(w.Edit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.Edit1, Qt::Key_Delete);
+    QCOMPARE(w.Edit1->text(), QString());
+  }
+
+  void keywordHasNoLengthLimit() {
+    Window w;
+    const std::string keyword(70001, 'K');
+    w.Edit1->SetText(keyword);
+    QCOMPARE(w.Edit1->Text().size(), keyword.size());
+    w.Memo1->Lines().Add(std::string(70000, 'a'));
+    QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+    QCOMPARE(w.Memo2->Text(), TransformText(std::string(70000, 'A') + "\r\n", keyword,
+                                            CipherMode::Encipher) + "\r\n");
   }
 
   void keywordFilterSeesInputMethodCommits() {
