@@ -19,7 +19,8 @@ std::string sampleText(std::size_t size) {
 void TransformTextBench(benchmark::State& state) {
   const std::string text = sampleText(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(quillmar::TransformText(text, "GEHEIM7", quillmar::CipherMode::Encipher));
+    benchmark::DoNotOptimize(
+        quillmar::TransformText(text, "GEHEIM7", quillmar::CipherMode::Encipher));
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }

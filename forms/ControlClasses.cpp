@@ -27,11 +27,12 @@ constexpr int kMaxCoordinate = 32767;
 // has the pictures of the control codes, which a memo shows in their place.
 QStringList familiesFor(const QString& name) {
   static const std::map<QString, QStringList> standIns = {
-      {QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("FreeMono")}},
+      {QStringLiteral("Courier New"),
+       {QStringLiteral("Liberation Mono"), QStringLiteral("FreeMono")}},
       {QStringLiteral("Times New Roman"),
        {QStringLiteral("Liberation Serif"), QStringLiteral("FreeSerif")}},
-      {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("FreeSans")}},
-      {QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("FreeSans")}},
+      {QStringLiteral("MS Sans Serif"),
+       {QStringLiteral("Liberation Sans"), QStringLiteral("FreeSans")}},
   };
   const auto standIn = standIns.find(name);
   return QStringList{name} + (standIn == standIns.end() ? QStringList{} : standIn->second);
@@ -73,9 +74,9 @@ Properties fontProperties() {
        }},
       {"Font.Style",
        [](QWidget& w, const FormValue& v, const QDir&) {
-         const QStringList style = ToSet(
-             v, {QStringLiteral("fsBold"), QStringLiteral("fsItalic"),
-                 QStringLiteral("fsUnderline"), QStringLiteral("fsStrikeOut")});
+         const QStringList style =
+             ToSet(v, {QStringLiteral("fsBold"), QStringLiteral("fsItalic"),
+                       QStringLiteral("fsUnderline"), QStringLiteral("fsStrikeOut")});
          changeFont(w, [&](QFont& f) {
            f.setBold(style.contains(QStringLiteral("fsBold")));
            f.setItalic(style.contains(QStringLiteral("fsItalic")));
@@ -92,14 +93,10 @@ Properties fontProperties() {
 Properties boundsProperties(const QString& widthName, const QString& heightName, int minSize) {
   Properties properties = fontProperties();
   properties.insert({
-      {"Left",
-       [](QWidget& w, const FormValue& v, const QDir&) {
-         w.move(ToInteger(v, -kMaxCoordinate, kMaxCoordinate), w.y());
-       }},
-      {"Top",
-       [](QWidget& w, const FormValue& v, const QDir&) {
-         w.move(w.x(), ToInteger(v, -kMaxCoordinate, kMaxCoordinate));
-       }},
+      {"Left", [](QWidget& w, const FormValue& v,
+                  const QDir&) { w.move(ToInteger(v, -kMaxCoordinate, kMaxCoordinate), w.y()); }},
+      {"Top", [](QWidget& w, const FormValue& v,
+                 const QDir&) { w.move(w.x(), ToInteger(v, -kMaxCoordinate, kMaxCoordinate)); }},
       {widthName,
        [minSize](QWidget& w, const FormValue& v, const QDir&) {
          w.resize(ToInteger(v, minSize, kMaxCoordinate), w.height());
@@ -142,17 +139,14 @@ const std::map<QString, ControlClass>& controlClasses() {
       {"TGroupBox", controlClass<TGroupBox>({{"Caption", captionOf(&QGroupBox::setTitle)}})},
       {"TStaticText", controlClass<TStaticText>({{"Caption", captionOf(&QLabel::setText)}})},
       {"TMemo", controlClass<TMemo>()},
-      {"TEdit", controlClass<TEdit>({{"Text",
-                                      [](QWidget& w, const FormValue& v, const QDir&) {
-                                        as<TEdit>(w).setText(ToText(v));
-                                      }}})},
+      {"TEdit",
+       controlClass<TEdit>({{"Text", [](QWidget& w, const FormValue& v,
+                                        const QDir&) { as<TEdit>(w).setText(ToText(v)); }}})},
       {"TRadioGroup",
        controlClass<TRadioGroup>({
            {"Caption", captionOf(&QGroupBox::setTitle)},
-           {"Items.Strings",
-            [](QWidget& w, const FormValue& v, const QDir&) {
-              as<TRadioGroup>(w).SetItems(ToStringList(v));
-            }},
+           {"Items.Strings", [](QWidget& w, const FormValue& v,
+                                const QDir&) { as<TRadioGroup>(w).SetItems(ToStringList(v)); }},
            {"ItemIndex",
             [](QWidget& w, const FormValue& v, const QDir&) {
               auto& group = as<TRadioGroup>(w);
@@ -163,12 +157,12 @@ const std::map<QString, ControlClass>& controlClasses() {
                       {"Caption", captionOf(&TBitBtn::SetCaption)},
                       {"Kind",
                        [](QWidget& w, const FormValue& v, const QDir&) {
-                         as<TBitBtn>(w).SetKind(ToChoice<TBitBtnKind>(
-                             v, {{"bkCustom", TBitBtnKind::bkCustom},
-                                 {"bkOK", TBitBtnKind::bkOK},
-                                 {"bkClose", TBitBtnKind::bkClose},
-                                 {"bkRetry", TBitBtnKind::bkRetry},
-                                 {"bkNo", TBitBtnKind::bkNo}}));
+                         as<TBitBtn>(w).SetKind(
+                             ToChoice<TBitBtnKind>(v, {{"bkCustom", TBitBtnKind::bkCustom},
+                                                       {"bkOK", TBitBtnKind::bkOK},
+                                                       {"bkClose", TBitBtnKind::bkClose},
+                                                       {"bkRetry", TBitBtnKind::bkRetry},
+                                                       {"bkNo", TBitBtnKind::bkNo}}));
                        }},
                   })},
   };

@@ -55,7 +55,9 @@ class Lexer {
     return token;
   }
 
-  [[noreturn]] void fail(const QString& message) const { throw FormError(fileName_, line_, message); }
+  [[noreturn]] void fail(const QString& message) const {
+    throw FormError(fileName_, line_, message);
+  }
 
  private:
   void skipBlanks() {
@@ -98,13 +100,15 @@ class Lexer {
 
 class Parser {
  public:
-  Parser(const QString& text, const QString& fileName) : lexer_(text, fileName), fileName_(fileName) {
+  Parser(const QString& text, const QString& fileName)
+      : lexer_(text, fileName), fileName_(fileName) {
     advance();
   }
 
   FormObject parseDocument() {
     FormObject root = parseObject();
-    if (current_.kind != Token::Kind::End) failAt(current_, QStringLiteral("text after the last 'end'"));
+    if (current_.kind != Token::Kind::End)
+      failAt(current_, QStringLiteral("text after the last 'end'"));
     return root;
   }
 

@@ -91,7 +91,8 @@ class Builder {
       const QString where = object.name + u'.' + property.name;
       const auto [earlier, isNew] = seen.insert({property.name, property.line});
       if (!isNew) {
-        fail(property.line, QStringLiteral("%1: set already on line %2").arg(where).arg(earlier->second));
+        fail(property.line,
+             QStringLiteral("%1: set already on line %2").arg(where).arg(earlier->second));
       }
       if (const std::optional<QMetaMethod> signal = findSignal(widget, property.name)) {
         bindEvent(widget, *signal, property, where);
@@ -120,7 +121,8 @@ class Builder {
     bool named = false;
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
       const QMetaMethod method = meta->method(i);
-      if (method.methodType() == QMetaMethod::Signal || method.name() != handler.toLatin1()) continue;
+      if (method.methodType() == QMetaMethod::Signal || method.name() != handler.toLatin1())
+        continue;
       named = true;
       if (QMetaObject::checkConnectArgs(signal, method)) {
         QObject::connect(&control, signal, &form_, method, Qt::DirectConnection);
@@ -129,11 +131,12 @@ class Builder {
     }
     const QString formClass = classNameOf(form_);
     if (named) {
-      fail(property.line, QStringLiteral("%1: %2::%3 does not take the parameters of %4")
-                              .arg(where, formClass, handler,
-                                   QString::fromLatin1(signal.methodSignature())));
+      fail(property.line,
+           QStringLiteral("%1: %2::%3 does not take the parameters of %4")
+               .arg(where, formClass, handler, QString::fromLatin1(signal.methodSignature())));
     }
-    fail(property.line, QStringLiteral("%1: %2 has no handler '%3'").arg(where, formClass, handler));
+    fail(property.line,
+         QStringLiteral("%1: %2 has no handler '%3'").arg(where, formClass, handler));
   }
 
   // Each field of the form named after a control gets that control.

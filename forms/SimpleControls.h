@@ -32,9 +32,7 @@ class TStaticText : public QLabel {
   Q_OBJECT
 
  public:
-  explicit TStaticText(QWidget* parent = nullptr) : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
-  }
+  explicit TStaticText(QWidget* parent = nullptr) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 };
 
 }  // namespace quillmar::forms

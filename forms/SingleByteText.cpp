@@ -34,7 +34,8 @@ constexpr std::array<char16_t, 256> kShownAs = [] {
 // Returns the code for a character, or -1 where Windows-1252 has none.
 int codeOf(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
-  if (c >= kControlPictures && c < kControlPictures + 0x20) return static_cast<int>(c - kControlPictures);
+  if (c >= kControlPictures && c < kControlPictures + 0x20)
+    return static_cast<int>(c - kControlPictures);
   if (c == kDeletePicture) return 0x7F;
   for (int i = 0; i < 32; ++i) {
     if (kHighControls[i] == c) return 0x80 + i;

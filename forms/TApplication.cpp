@@ -15,10 +15,10 @@ namespace {
 QString gFirstPlatformMessage;
 
 void holdPlatformMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (gFirstPlatformMessage.isEmpty()) gFirstPlatformMessage = message.section(u'\n', 0, 0).trimmed();
+  if (gFirstPlatformMessage.isEmpty())
+    gFirstPlatformMessage = message.section(u'\n', 0, 0).trimmed();
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "quillmar: cannot open a window: %s\n",
-                 qPrintable(gFirstPlatformMessage));
+    std::fprintf(stderr, "quillmar: cannot open a window: %s\n", qPrintable(gFirstPlatformMessage));
     std::fflush(stderr);
     std::_Exit(1);
   }

@@ -9,8 +9,12 @@ namespace quillmar::forms {
 
 inline constexpr const char* kTabOrderProperty = "TabOrder";
 
-inline void SetTabOrder(QWidget& widget, int order) { widget.setProperty(kTabOrderProperty, order); }
-inline bool HasTabOrder(const QWidget& widget) { return widget.property(kTabOrderProperty).isValid(); }
+inline void SetTabOrder(QWidget& widget, int order) {
+  widget.setProperty(kTabOrderProperty, order);
+}
+inline bool HasTabOrder(const QWidget& widget) {
+  return widget.property(kTabOrderProperty).isValid();
+}
 inline int TabOrderOf(const QWidget& widget) { return widget.property(kTabOrderProperty).toInt(); }
 
 }  // namespace quillmar::forms

@@ -21,7 +21,7 @@ namespace quillmar::testing {
 inline void typeText(QWidget* widget, const QString& text) {
   for (const QChar c : text) {
     const auto key = c.isLetterOrNumber() && c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode())
-                                                                 : Qt::Key_unknown;
+                                                                : Qt::Key_unknown;
     QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
   }

@@ -33,16 +33,16 @@ const QString kFile = QStringLiteral("test.dfm");
 
 // A sound description; the broken ones below each change one thing of it.
 const QString kSound = QStringLiteral(
-    "object Form1: TTestForm\n"          // 1
-    "  object Edit1: TEdit\n"            // 2
-    "    Left = 10\n"                    // 3
-    "    OnKeyPress = Edit1KeyPress\n"   // 4
-    "  end\n"                            // 5
-    "  object Button1: TBitBtn\n"        // 6
-    "    Kind = bkOK\n"                  // 7
-    "    OnClick = Button1Click\n"       // 8
-    "  end\n"                            // 9
-    "end\n");                            // 10
+    "object Form1: TTestForm\n"         // 1
+    "  object Edit1: TEdit\n"           // 2
+    "    Left = 10\n"                   // 3
+    "    OnKeyPress = Edit1KeyPress\n"  // 4
+    "  end\n"                           // 5
+    "  object Button1: TBitBtn\n"       // 6
+    "    Kind = bkOK\n"                 // 7
+    "    OnClick = Button1Click\n"      // 8
+    "  end\n"                           // 9
+    "end\n");                           // 10
 
 }  // namespace
 
@@ -63,14 +63,15 @@ class FormReaderTest : public QObject {
 
   void tabOrderComesFromTheDescription() {
     TTestForm form;
-    ReadFormText(form, QStringLiteral("object Form1: TTestForm\n"
-                                      "  object Edit1: TEdit\n    TabOrder = 2\n  end\n"
-                                      "  object Edit2: TEdit\n    TabOrder = 0\n  end\n"
-                                      "  object Box: TGroupBox\n    TabOrder = 1\n"
-                                      "    object Edit3: TEdit\n      TabOrder = 1\n    end\n"
-                                      "    object Edit4: TEdit\n      TabOrder = 0\n    end\n"
-                                      "  end\n"
-                                      "end\n"),
+    ReadFormText(form,
+                 QStringLiteral("object Form1: TTestForm\n"
+                                "  object Edit1: TEdit\n    TabOrder = 2\n  end\n"
+                                "  object Edit2: TEdit\n    TabOrder = 0\n  end\n"
+                                "  object Box: TGroupBox\n    TabOrder = 1\n"
+                                "    object Edit3: TEdit\n      TabOrder = 1\n    end\n"
+                                "    object Edit4: TEdit\n      TabOrder = 0\n    end\n"
+                                "  end\n"
+                                "end\n"),
                  kFile);
     QStringList order;
     for (const QWidget* stop : form.TabStops()) order.append(stop->objectName());
@@ -84,8 +85,10 @@ class FormReaderTest : public QObject {
     const auto row = [](const char* name, const char* from, const char* to, const char* error) {
       QTest::newRow(name) << from << to << error;
     };
-    row("unknown class", "Button1: TBitBtn", "Button1: TButon", "test.dfm:6: Button1: unknown class 'TButon'");
-    row("unknown property", "Left = 10", "Lefft = 10", "test.dfm:3: Edit1.Lefft: TEdit has no property 'Lefft'");
+    row("unknown class", "Button1: TBitBtn", "Button1: TButon",
+        "test.dfm:6: Button1: unknown class 'TButon'");
+    row("unknown property", "Left = 10", "Lefft = 10",
+        "test.dfm:3: Edit1.Lefft: TEdit has no property 'Lefft'");
     row("property of another class", "Kind = bkOK", "Caption = 'x'\n    Items.Strings = ('a')",
         "test.dfm:8: Button1.Items.Strings: TBitBtn has no property 'Items.Strings'");
     row("string for a number", "Left = 10", "Left = 'ten'",
@@ -95,18 +98,23 @@ class FormReaderTest : public QObject {
     row("unknown kind", "bkOK", "bkMaybe",
         "test.dfm:7: Button1.Kind: expected bkCustom, bkOK, bkClose, bkRetry, bkNo, found bkMaybe");
     row("unknown font style", "Left = 10", "Font.Style = [fsBold, fsHeavy]",
-        "test.dfm:3: Edit1.Font.Style: expected a set of fsBold, fsItalic, fsUnderline, fsStrikeOut, found [fsBold, fsHeavy]");
-    row("unknown colour", "Left = 10", "Font.Color = clPink", "test.dfm:3: Edit1.Font.Color: expected clBlack");
+        "test.dfm:3: Edit1.Font.Style: expected a set of fsBold, fsItalic, fsUnderline, "
+        "fsStrikeOut, found [fsBold, fsHeavy]");
+    row("unknown colour", "Left = 10", "Font.Color = clPink",
+        "test.dfm:3: Edit1.Font.Color: expected clBlack");
     row("duplicate name", "Button1: TBitBtn", "Edit1: TBitBtn",
         "test.dfm:6: Edit1: the name is taken already, on line 2");
-    row("property set twice", "Left = 10", "Left = 10\n    Left = 11", "test.dfm:4: Edit1.Left: set already on line 3");
+    row("property set twice", "Left = 10", "Left = 10\n    Left = 11",
+        "test.dfm:4: Edit1.Left: set already on line 3");
     row("unknown handler", "= Button1Click", "= Button1Clik",
         "test.dfm:8: Button1.OnClick: TTestForm has no handler 'Button1Clik'");
     row("handler of other parameters", "= Button1Click", "= Edit1KeyPress",
-        "test.dfm:8: Button1.OnClick: TTestForm::Edit1KeyPress does not take the parameters of OnClick()");
+        "test.dfm:8: Button1.OnClick: TTestForm::Edit1KeyPress does not take the parameters of "
+        "OnClick()");
     row("handler as a string", "= Button1Click", "= 'Button1Click'",
         "test.dfm:8: Button1.OnClick: expected the name of a handler");
-    row("event the class lacks", "OnKeyPress", "OnClick", "test.dfm:4: Edit1.OnClick: TEdit has no property 'OnClick'");
+    row("event the class lacks", "OnKeyPress", "OnClick",
+        "test.dfm:4: Edit1.OnClick: TEdit has no property 'OnClick'");
     row("wrong window class", "TTestForm", "TForm1",
         "test.dfm:1: Form1: the description is of class 'TForm1', the window is a TTestForm");
     row("field of another class", "Edit1: TEdit\n    Left = 10\n    OnKeyPress = Edit1KeyPress",
@@ -115,10 +123,13 @@ class FormReaderTest : public QObject {
         "test.dfm:1: Form1: no control 'Edit1' for the field TTestForm::Edit1");
     row("missing '='", "Left = 10", "Left 10", "test.dfm:3: expected '=', found '10'");
     row("unterminated string", "Left = 10", "Caption = 'x", "test.dfm:3: unterminated string");
-    row("missing end", "  end\nend\n", "  end\n", "test.dfm:10: expected a property, 'object' or 'end', found the end of the file");
-    row("text after the end", "end\nend\n", "end\nend\nend\n", "test.dfm:11: text after the last 'end'");
+    row("missing end", "  end\nend\n", "  end\n",
+        "test.dfm:10: expected a property, 'object' or 'end', found the end of the file");
+    row("text after the end", "end\nend\n", "end\nend\nend\n",
+        "test.dfm:11: text after the last 'end'");
     row("stray character", "Left = 10", "Left = 10;", "test.dfm:3: unexpected character ';'");
-    row("icon that is not there", "Left = 10", "Left = 10\n  end\n  object X: TPanel\n  end\n  Icon = 'none.png'\n  object Y: TPanel",
+    row("icon that is not there", "Left = 10",
+        "Left = 10\n  end\n  object X: TPanel\n  end\n  Icon = 'none.png'\n  object Y: TPanel",
         "test.dfm:7: Form1.Icon: expected a picture file beside the description, found 'none.png'");
   }
 
@@ -156,7 +167,9 @@ class FormReaderTest : public QObject {
       quillmar::forms::ReadForm(form, QStringLiteral("/nonexistent/Unit1.dfm"));
       QFAIL("read");
     } catch (const FormError& e) {
-      QVERIFY2(QString::fromUtf8(e.what()).startsWith(QStringLiteral("/nonexistent/Unit1.dfm:0: cannot be read")), e.what());
+      QVERIFY2(QString::fromUtf8(e.what()).startsWith(
+                   QStringLiteral("/nonexistent/Unit1.dfm:0: cannot be read")),
+               e.what());
     }
   }
 };

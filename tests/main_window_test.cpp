@@ -120,18 +120,24 @@ class MainWindowTest : public QObject {
     QTest::addColumn<bool>("italic");
     QTest::addColumn<QColor>("color");
     const QColor text = QApplication::palette().color(QPalette::WindowText);
-    QTest::newRow("Form1") << "Form1" << "MS Sans Serif" << "Liberation Sans" << 11 << false
-                           << false << text;
-    QTest::newRow("Edit1") << "Edit1" << "Courier New" << "Liberation Mono" << 16 << true << false
-                           << QColor(0xFF, 0, 0);
-    QTest::newRow("Memo1") << "Memo1" << "Courier New" << "Liberation Mono" << 16 << true << false
-                           << text;
-    QTest::newRow("Memo2") << "Memo2" << "Courier New" << "Liberation Mono" << 16 << true << false
-                           << text;
-    QTest::newRow("StaticText2") << "StaticText2" << "Times New Roman" << "Liberation Serif" << 19
-                                 << true << true << QColor(0x80, 0, 0);
-    QTest::newRow("BitBtn4 inherits") << "BitBtn4" << "MS Sans Serif" << "Liberation Sans" << 11
-                                      << false << false << text;
+    QTest::newRow("Form1") << "Form1"
+                           << "MS Sans Serif"
+                           << "Liberation Sans" << 11 << false << false << text;
+    QTest::newRow("Edit1") << "Edit1"
+                           << "Courier New"
+                           << "Liberation Mono" << 16 << true << false << QColor(0xFF, 0, 0);
+    QTest::newRow("Memo1") << "Memo1"
+                           << "Courier New"
+                           << "Liberation Mono" << 16 << true << false << text;
+    QTest::newRow("Memo2") << "Memo2"
+                           << "Courier New"
+                           << "Liberation Mono" << 16 << true << false << text;
+    QTest::newRow("StaticText2") << "StaticText2"
+                                 << "Times New Roman"
+                                 << "Liberation Serif" << 19 << true << true << QColor(0x80, 0, 0);
+    QTest::newRow("BitBtn4 inherits") << "BitBtn4"
+                                      << "MS Sans Serif"
+                                      << "Liberation Sans" << 11 << false << false << text;
   }
 
   void fontsAsDesigned() {
@@ -143,17 +149,18 @@ class MainWindowTest : public QObject {
     QFETCH(bool, italic);
     QFETCH(QColor, color);
     Window w;
-    const QWidget* control = name == QLatin1String("Form1") ? w.form.get()
-                                                            : w.find<QWidget>(qPrintable(name));
+    const QWidget* control =
+        name == QLatin1String("Form1") ? w.form.get() : w.find<QWidget>(qPrintable(name));
     const QFont font = control->font();
     QCOMPARE(font.families().value(0), family);
     QCOMPARE(QFontInfo(font).family(), standIn);  // installed and found on this machine
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
-    const auto role = qobject_cast<const QPlainTextEdit*>(control) || qobject_cast<const QLineEdit*>(control)
-                          ? QPalette::Text
-                          : QPalette::WindowText;
+    const auto role =
+        qobject_cast<const QPlainTextEdit*>(control) || qobject_cast<const QLineEdit*>(control)
+            ? QPalette::Text
+            : QPalette::WindowText;
     QCOMPARE(control->palette().color(role), color);
   }
 
@@ -165,9 +172,12 @@ class MainWindowTest : public QObject {
       bool isDefault;
       bool isCancel;
     } expected[] = {
-        {w.BitBtn1, TBitBtnKind::bkOK, true, false},     {w.BitBtn2, TBitBtnKind::bkClose, false, false},
-        {w.BitBtn3, TBitBtnKind::bkRetry, false, false}, {w.BitBtn4, TBitBtnKind::bkNo, false, true},
-        {w.BitBtn5, TBitBtnKind::bkNo, false, true},     {w.BitBtn6, TBitBtnKind::bkNo, false, true},
+        {w.BitBtn1, TBitBtnKind::bkOK, true, false},
+        {w.BitBtn2, TBitBtnKind::bkClose, false, false},
+        {w.BitBtn3, TBitBtnKind::bkRetry, false, false},
+        {w.BitBtn4, TBitBtnKind::bkNo, false, true},
+        {w.BitBtn5, TBitBtnKind::bkNo, false, true},
+        {w.BitBtn6, TBitBtnKind::bkNo, false, true},
     };
     for (const auto& e : expected) {
       QCOMPARE(e.button->Kind(), e.kind);
@@ -208,8 +218,8 @@ class MainWindowTest : public QObject {
   void tabVisitsTheControlsInOrder_data() {
     QTest::addColumn<bool>("okEnabled");
     QTest::addColumn<QStringList>("cycle");
-    const QStringList rest = {"RadioGroup1", "Memo1",   "BitBtn2", "BitBtn3", "BitBtn4",
-                              "BitBtn5",     "BitBtn6", "Memo2"};
+    const QStringList rest = {"RadioGroup1", "Memo1",   "BitBtn2", "BitBtn3",
+                              "BitBtn4",     "BitBtn5", "BitBtn6", "Memo2"};
     QTest::newRow("OK disabled") << false << (rest + QStringList{"Edit1"});
     QTest::newRow("OK enabled") << true << (rest + QStringList{"BitBtn1", "Edit1"});
   }

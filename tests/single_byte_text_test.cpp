@@ -36,9 +36,13 @@ class SingleByteTextTest : public QObject {
     QTest::addColumn<QString>("unicode");
     QTest::addColumn<QByteArray>("codes");
     QTest::newRow("ascii") << QStringLiteral("Hallo, Welt!") << QByteArray("Hallo, Welt!");
-    QTest::newRow("umlauts") << QStringLiteral("äöüßÄÖÜ") << QByteArray("\xe4\xf6\xfc\xdf\xc4\xd6\xdc");
+    QTest::newRow("umlauts") << QStringLiteral("äöüßÄÖÜ")
+                             << QByteArray("\xe4\xf6\xfc\xdf\xc4\xd6\xdc");
     QTest::newRow("euro and quotes") << QStringLiteral("€„“…") << QByteArray("\x80\x84\x93\x85");
-    QTest::newRow("no-break space") << QStringLiteral("a\u00a0b") << QByteArray("a\xa0" "b");
+    QTest::newRow("no-break space") << QStringLiteral("a\u00a0b")
+                                    << QByteArray(
+                                           "a\xa0"
+                                           "b");
     QTest::newRow("outside the code page") << QStringLiteral("✓ Ω") << QByteArray("? ?");
     QTest::newRow("one ? for a surrogate pair") << QStringLiteral("a😀b") << QByteArray("a?b");
     QTest::newRow("CR LF") << QStringLiteral("a\r\nb") << QByteArray("a\r\nb");

@@ -1,9 +1,9 @@
 #include <QClipboard>
-#include <algorithm>
 #include <QInputMethodEvent>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 #include "WindowFixture.h"
 #include "cipher.h"
@@ -109,8 +109,10 @@ class WindowCommandsTest : public QObject {
   void runWithEmptyInputOrKeywordChangesNothing_data() {
     QTest::addColumn<QString>("keyword");
     QTest::addColumn<QString>("input");
-    QTest::newRow("input deleted by hand") << "KEY" << "";
-    QTest::newRow("no keyword") << "" << "Text";
+    QTest::newRow("input deleted by hand") << "KEY"
+                                           << "";
+    QTest::newRow("no keyword") << ""
+                                << "Text";
   }
 
   void runWithEmptyInputOrKeywordChangesNothing() {
@@ -140,7 +142,8 @@ class WindowCommandsTest : public QObject {
     QTest::newRow("typing in the keyword") << QStringList{"key:a"} << true;
     QTest::newRow("input deleted by hand") << QStringList{"memo:ab", "erase:memo"} << true;
     QTest::newRow("input cleared") << QStringList{"key:K", "memo:a", "BitBtn4"} << false;
-    QTest::newRow("typing after input cleared") << QStringList{"memo:a", "BitBtn4", "key:K"} << true;
+    QTest::newRow("typing after input cleared")
+        << QStringList{"memo:a", "BitBtn4", "key:K"} << true;
     QTest::newRow("output cleared keeps enabled") << QStringList{"memo:a", "BitBtn5"} << true;
     QTest::newRow("output cleared keeps disabled") << QStringList{"BitBtn5"} << false;
     QTest::newRow("keyword cleared") << QStringList{"memo:a", "key:K", "BitBtn6"} << false;
@@ -208,8 +211,9 @@ class WindowCommandsTest : public QObject {
     QCOMPARE(w.Edit1->Text().size(), keyword.size());
     w.Memo1->Lines().Add(std::string(70000, 'a'));
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-    QCOMPARE(w.Memo2->Text(), TransformText(std::string(70000, 'A') + "\r\n", keyword,
-                                            CipherMode::Encipher) + "\r\n");
+    QCOMPARE(
+        w.Memo2->Text(),
+        TransformText(std::string(70000, 'A') + "\r\n", keyword, CipherMode::Encipher) + "\r\n");
   }
 
   void keywordFilterSeesInputMethodCommits() {
@@ -269,7 +273,9 @@ class WindowCommandsTest : public QObject {
     QApplication::clipboard()->setText(QStringLiteral("Grüße\r\nan ✓ alle\rund\n€"));
     w.Memo1->setFocus();
     w.Memo1->paste();
-    QCOMPARE(w.Memo1->Text(), "Gr\xfc\xdf" "e\r\nan ? alle\r\nund\r\n\x80");
+    QCOMPARE(w.Memo1->Text(),
+             "Gr\xfc\xdf"
+             "e\r\nan ? alle\r\nund\r\n\x80");
     QCOMPARE(w.Memo1->toPlainText(), QStringLiteral("Grüße\nan ? alle\nund\n€"));
   }
 
