@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 #include "TApplication.h"
 #include "WindowFixture.h"
@@ -340,10 +341,21 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY(!w.form->isVisible());
   }
 
-  void closeButtonClosesTheWindow() {
+  void closingAsksNothing_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Schließen") << "button";
+    QTest::newRow("the window's close command") << "window";
+  }
+
+  void closingAsksNothing() {
+    QFETCH(QString, how);
     Window w;
     w.Memo1->Lines().Add("unsaved");
-    QTest::mouseClick(w.BitBtn2, Qt::LeftButton);
+    if (how == QLatin1String("button")) {
+      QTest::mouseClick(w.BitBtn2, Qt::LeftButton);
+    } else {
+      QVERIFY(w.form->windowHandle()->close());  // as the window manager's close button does
+    }
     QVERIFY(!w.form->isVisible());
   }
 
