@@ -4,4 +4,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/build.sh
-bash tests/x11/session_test.sh build/quillmar docs/screenshot.png
+bash tests/x11/session_test.sh build/quillmar build/tests/close_window docs/screenshot.png

@@ -2,19 +2,22 @@
 # Drives the real program in a virtual X server as a person would, with real
 # key and mouse events: types a keyword and a text, enciphers with Enter,
 # copies the result from the output to the X clipboard and compares it, then
-# closes the window with the mouse and checks the exit code. A second session
-# closes by keyboard (Alt+C).
+# closes the window with the mouse and checks the exit code. Two more sessions
+# close by keyboard (Alt+C) and as a window manager does (CLOSE_WINDOW sends
+# the window WM_DELETE_WINDOW).
 #
-#   session_test.sh QUILLMAR [SCREENSHOT.png]
+#   session_test.sh QUILLMAR CLOSE_WINDOW [SCREENSHOT.png]
 #
 # With a second argument it also saves a picture of the window after enciphering.
 set -euo pipefail
 
 app=$(realpath "$1")
-screenshot=${2:+$(realpath -m "$2")}
+close_window=$(realpath "$2")
+screenshot=${3:+$(realpath -m "$3")}
 
 if [ -z "${QUILLMAR_IN_XVFB:-}" ]; then
-  QUILLMAR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1100x24" "$0" "$app" ${screenshot:+"$screenshot"}
+  QUILLMAR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1100x24" \
+    "$0" "$app" "$close_window" ${screenshot:+"$screenshot"}
 fi
 
 fail() {
@@ -91,4 +94,9 @@ start
 xdotool key alt+c
 expect_exit "Alt+C"
 echo "ok: Alt+C ended the program with exit code 0"
-echo "3 passed, 0 failed"
+
+start
+"$close_window" "$wid"
+expect_exit "the window manager's close"
+echo "ok: the window manager's close ended the program with exit code 0"
+echo "4 passed, 0 failed"
