@@ -6,8 +6,9 @@
 #include <QMetaProperty>
 #include <QWidget>
 #include <map>
-#include <set>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "ControlClasses.h"
 #include "FormDescription.h"
@@ -51,6 +52,7 @@ class Builder {
       buildChildren(form_, root);
       fillFields(root);
     } catch (...) {
+      clearFields();
       for (QWidget* control : topControls_) delete control;
       throw;
     }
@@ -80,7 +82,7 @@ class Builder {
       // A control without a tab order of its own follows its elder siblings.
       SetTabOrder(*control, nextTabOrder++);
       applyProperties(*control, *controlClass, child);
-      controls_.push_back({control, &child});
+      controls_.insert({child.name, {control, &child}});
       buildChildren(*control, child);
     }
   }
@@ -139,29 +141,39 @@ class Builder {
          QStringLiteral("%1: %2 has no handler '%3'").arg(where, formClass, handler));
   }
 
-  // Each field of the form named after a control gets that control.
-  void fillFields(const FormObject& root) {
+  // The form's own fields that hold a control, each named after its control.
+  std::vector<QMetaProperty> controlFields() const {
+    std::vector<QMetaProperty> fields;
     const QMetaObject* meta = form_.metaObject();
-    const QString formClass = classNameOf(form_);
-    for (const auto& [control, object] : controls_) {
-      const int index = meta->indexOfProperty(object->name.toLatin1());
-      if (index < 0) continue;
-      const QMetaProperty field = meta->property(index);
-      const QMetaObject* fieldClass = field.metaType().metaObject();
-      if (!fieldClass || !control->metaObject()->inherits(fieldClass) ||
-          !field.write(&form_, QVariant::fromValue(control))) {
-        fail(object->line, QStringLiteral("%1: %2::%1 cannot hold a %3")
-                               .arg(object->name, formClass, object->className));
-      }
-    }
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
       const QMetaProperty field = meta->property(i);
-      if (!(field.metaType().flags() & QMetaType::PointerToQObject)) continue;
-      if (!field.read(&form_).value<QObject*>()) {
+      if (field.metaType().flags() & QMetaType::PointerToQObject) fields.push_back(field);
+    }
+    return fields;
+  }
+
+  void fillFields(const FormObject& root) {
+    const QString formClass = classNameOf(form_);
+    for (const QMetaProperty& field : controlFields()) {
+      const QString name = QString::fromLatin1(field.name());
+      const auto found = controls_.find(name);
+      if (found == controls_.end()) {
         fail(root.line, QStringLiteral("%1: no control '%2' for the field %3::%2")
-                            .arg(root.name, QString::fromLatin1(field.name()), formClass));
+                            .arg(root.name, name, formClass));
+      }
+      const auto [control, object] = found->second;
+      if (!control->metaObject()->inherits(field.metaType().metaObject()) ||
+          !field.write(&form_, QVariant::fromValue(control))) {
+        fail(object->line,
+             QStringLiteral("%1: %2::%1 cannot hold a %3").arg(name, formClass, object->className));
       }
     }
+  }
+
+  // No field may point at a control that is gone.
+  void clearFields() {
+    for (const QMetaProperty& field : controlFields())
+      field.write(&form_, QVariant(field.metaType()));
   }
 
   QWidget& form_;
@@ -169,7 +181,7 @@ class Builder {
   const QDir dir_;
   std::map<QString, int> names_;
   std::vector<QWidget*> topControls_;
-  std::vector<std::pair<QWidget*, const FormObject*>> controls_;
+  std::map<QString, std::pair<QWidget*, const FormObject*>> controls_;
 };
 
 }  // namespace

@@ -11,12 +11,14 @@
 using quillmar::forms::FormError;
 using quillmar::forms::ReadFormText;
 
-// A window with one field and two handlers, to build descriptions into.
+// A window with two fields and two handlers, to build descriptions into.
 class TTestForm : public quillmar::forms::TForm {
   Q_OBJECT
+  Q_PROPERTY(quillmar::forms::TBitBtn* Button1 MEMBER Button1)
   Q_PROPERTY(quillmar::forms::TEdit* Edit1 MEMBER Edit1)
 
  public:
+  quillmar::forms::TBitBtn* Button1 = nullptr;
   quillmar::forms::TEdit* Edit1 = nullptr;
   int clicks = 0;
 
@@ -55,7 +57,8 @@ class FormReaderTest : public QObject {
     ReadFormText(form, kSound, kFile);
     QVERIFY(form.Edit1);
     QCOMPARE(form.Edit1->x(), 10);
-    form.findChild<QAbstractButton*>(QStringLiteral("Button1"))->click();
+    QVERIFY(form.Button1);
+    form.Button1->click();
     QCOMPARE(form.clicks, 1);
     QTest::keyClicks(form.Edit1, "axb");
     QCOMPARE(form.Edit1->text(), QStringLiteral("ab"));
@@ -67,6 +70,7 @@ class FormReaderTest : public QObject {
                  QStringLiteral("object Form1: TTestForm\n"
                                 "  object Edit1: TEdit\n    TabOrder = 2\n  end\n"
                                 "  object Edit2: TEdit\n    TabOrder = 0\n  end\n"
+                                "  object Button1: TBitBtn\n    TabOrder = 3\n  end\n"
                                 "  object Box: TGroupBox\n    TabOrder = 1\n"
                                 "    object Edit3: TEdit\n      TabOrder = 1\n    end\n"
                                 "    object Edit4: TEdit\n      TabOrder = 0\n    end\n"
@@ -75,7 +79,7 @@ class FormReaderTest : public QObject {
                  kFile);
     QStringList order;
     for (const QWidget* stop : form.TabStops()) order.append(stop->objectName());
-    QCOMPARE(order, (QStringList{"Edit2", "Edit4", "Edit3", "Edit1"}));
+    QCOMPARE(order, (QStringList{"Edit2", "Edit4", "Edit3", "Edit1", "Button1"}));
   }
 
   void brokenDescriptionsAreRefused_data() {
@@ -147,15 +151,16 @@ class FormReaderTest : public QObject {
     } catch (const FormError& e) {
       QVERIFY2(QString::fromUtf8(e.what()).startsWith(error), e.what());
     }
-    // Never half a window.
+    // Never half a window, nor a field left pointing at a control that is gone.
     QVERIFY(form.findChildren<QWidget*>().isEmpty());
     QVERIFY(!form.Edit1);
+    QVERIFY(!form.Button1);
   }
 
   void radioGroupIndexMustNameAnItem() {
     TTestForm form;
     const QString description = QStringLiteral(
-        "object Form1: TTestForm\n  object Edit1: TEdit\n  end\n"
+        "object Form1: TTestForm\n  object Edit1: TEdit\n  end\n  object Button1: TBitBtn\n  end\n"
         "  object RadioGroup1: TRadioGroup\n    Items.Strings = (\n      'a'\n      'b')\n"
         "    ItemIndex = 2\n  end\nend\n");
     QVERIFY_THROWS_EXCEPTION(FormError, ReadFormText(form, description, kFile));
