@@ -36,21 +36,23 @@ void TEdit::SetText(std::string_view text) {
   if (shown != this->text()) setText(shown);
 }
 
+std::uint8_t TEdit::pressKey(std::uint8_t key) {
+  emit OnKeyPress(key);
+  return key;
+}
+
 QString TEdit::filterTyped(QStringView typed) {
-  QString kept;
-  const std::string codes = toSingleByte(typed);
-  for (const char c : codes) {
-    auto key = static_cast<std::uint8_t>(c);
-    emit OnKeyPress(key);
-    if (key != 0) kept += fromSingleByte(std::string(1, static_cast<char>(key)));
+  std::string kept;
+  for (const char c : toSingleByte(typed)) {
+    const std::uint8_t key = pressKey(static_cast<std::uint8_t>(c));
+    if (key != 0) kept += static_cast<char>(key);
   }
-  return kept;
+  return fromSingleByte(kept);
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::KeypadModifier)) {
-    auto key = kBackspace;
-    emit OnKeyPress(key);
+    const std::uint8_t key = pressKey(kBackspace);
     if (key == kBackspace) {
       QLineEdit::keyPressEvent(event);
     } else if (key != 0) {

@@ -29,7 +29,9 @@ class TEdit : public QLineEdit {
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
-  // Passes each character through OnKeyPress and returns what is left to insert.
+  // Passes one typed code through OnKeyPress: the code to insert, 0 for none.
+  std::uint8_t pressKey(std::uint8_t key);
+  // Passes each typed character through OnKeyPress and returns what is left to insert.
   QString filterTyped(QStringView typed);
 };
 
