@@ -7,13 +7,13 @@ packages=(
   # build
   cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
   # the window's fonts, their metric-compatible stand-ins, and pictures of control codes
-  fonts-liberation fonts-dejavu-core fonts-freefont-ttf
+  fonts-liberation fonts-freefont-ttf
   # Qt's own texts in the user's language
   qt6-translations-l10n
   # tests and benchmarks
   libgtest-dev libbenchmark-dev
   # driving the real program under a virtual X server
-  xvfb xauth xdotool xclip x11-utils imagemagick libxcb1-dev
+  xvfb xauth xdotool xclip imagemagick libxcb1-dev
 )
 
 missing=()
