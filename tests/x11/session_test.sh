@@ -74,9 +74,10 @@ click "${memo2[@]}"
 xdotool key ctrl+a ctrl+c
 
 # "Hallo Welt" CR LF "zweite Zeile" under GEHEIM, worked out apart from the
-# program: the line break's codes become 22 and 23, shown as their pictures;
-# select-all takes the output's final line break too.
-expected=$'OFTQX-DJTY\u2416\u2417GBMNCR\'EMNUR\n'
+# program: the line break's codes become 22 and 23, shown as their pictures
+# U+2416 and U+2417 (in UTF-8 bytes, whatever the locale); select-all takes the
+# output's final line break too.
+expected=$'OFTQX-DJTY\xe2\x90\x96\xe2\x90\x97GBMNCR\'EMNUR\n'
 copied=""
 for _ in $(seq 30); do
   copied=$(xclip -o -selection clipboard 2>/dev/null; printf x) && copied=${copied%x}
