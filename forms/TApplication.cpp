@@ -9,9 +9,10 @@
 namespace quillmar::forms {
 namespace {
 
-// While the platform opens the display, its messages are held back: if it
-// fails, Qt would print several lines and abort with a core dump, where one
-// clear line and a plain exit serve the user better.
+// While the platform opens the display, its messages stay off the terminal:
+// if opening fails, Qt would print several lines and abort with a core dump,
+// where one clear line, made from the first message, and a plain exit serve
+// the user better.
 QString gFirstPlatformMessage;
 
 void holdPlatformMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
