@@ -121,24 +121,17 @@ class MainWindowTest : public QObject {
     QTest::addColumn<bool>("italic");
     QTest::addColumn<QColor>("color");
     const QColor text = QApplication::palette().color(QPalette::WindowText);
-    QTest::newRow("Form1") << "Form1"
-                           << "MS Sans Serif"
-                           << "Liberation Sans" << 11 << false << false << text;
-    QTest::newRow("Edit1") << "Edit1"
-                           << "Courier New"
-                           << "Liberation Mono" << 16 << true << false << QColor(0xFF, 0, 0);
-    QTest::newRow("Memo1") << "Memo1"
-                           << "Courier New"
-                           << "Liberation Mono" << 16 << true << false << text;
-    QTest::newRow("Memo2") << "Memo2"
-                           << "Courier New"
-                           << "Liberation Mono" << 16 << true << false << text;
-    QTest::newRow("StaticText2") << "StaticText2"
-                                 << "Times New Roman"
-                                 << "Liberation Serif" << 19 << true << true << QColor(0x80, 0, 0);
-    QTest::newRow("BitBtn4 inherits") << "BitBtn4"
-                                      << "MS Sans Serif"
-                                      << "Liberation Sans" << 11 << false << false << text;
+    const auto row = [](const char* name, const char* family, const char* standIn, int pixels,
+                        bool bold, bool italic, const QColor& color) {
+      QTest::newRow(name) << name << family << standIn << pixels << bold << italic << color;
+    };
+    const char* mono = "Liberation Mono";
+    row("Form1", "MS Sans Serif", "Liberation Sans", 11, false, false, text);
+    row("Edit1", "Courier New", mono, 16, true, false, QColor(0xFF, 0, 0));
+    row("Memo1", "Courier New", mono, 16, true, false, text);
+    row("Memo2", "Courier New", mono, 16, true, false, text);
+    row("StaticText2", "Times New Roman", "Liberation Serif", 19, true, true, QColor(0x80, 0, 0));
+    row("BitBtn4", "MS Sans Serif", "Liberation Sans", 11, false, false, text);  // inherited
   }
 
   void fontsAsDesigned() {
