@@ -9,6 +9,7 @@
 
 #include "PropertyValues.h"
 #include "SimpleControls.h"
+#include "SingleByteText.h"
 #include "TBitBtn.h"
 #include "TEdit.h"
 #include "TMemo.h"
@@ -139,9 +140,10 @@ const std::map<QString, ControlClass>& controlClasses() {
       {"TGroupBox", controlClass<TGroupBox>({{"Caption", captionOf(&QGroupBox::setTitle)}})},
       {"TStaticText", controlClass<TStaticText>({{"Caption", captionOf(&QLabel::setText)}})},
       {"TMemo", controlClass<TMemo>()},
-      {"TEdit",
-       controlClass<TEdit>({{"Text", [](QWidget& w, const FormValue& v,
-                                        const QDir&) { as<TEdit>(w).setText(ToText(v)); }}})},
+      {"TEdit", controlClass<TEdit>({{"Text",
+                                      [](QWidget& w, const FormValue& v, const QDir&) {
+                                        as<TEdit>(w).SetText(toSingleByte(ToText(v)));
+                                      }}})},
       {"TRadioGroup",
        controlClass<TRadioGroup>({
            {"Caption", captionOf(&QGroupBox::setTitle)},
