@@ -45,6 +45,13 @@ int codeOf(char32_t c) {
 
 }  // namespace
 
+char16_t ShownAs(std::uint8_t code) { return kShownAs[code]; }
+
+bool IsStandIn(std::uint8_t code) {
+  const char16_t shown = kShownAs[code];
+  return (shown >= kControlPictures && shown <= kDeletePicture) || (shown >= 0x80 && shown < 0xA0);
+}
+
 std::string toSingleByte(QStringView text) {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(text.size()));

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,12 @@ std::string toSingleByte(QStringView text);
 
 // Single-byte codes -> Unicode as a control shows them, with '\n' for CR LF.
 QString fromSingleByte(std::string_view text);
+
+// The character that shows one code on its own (a CR or LF outside a pair
+// included).
+char16_t ShownAs(std::uint8_t code);
+// Whether that character is a stand-in for a code that has no visible
+// character of its own; a memo draws these apart from the text's own.
+bool IsStandIn(std::uint8_t code);
 
 }  // namespace quillmar::forms

@@ -1,98 +1,857 @@
 #include "TMemo.h"
 
-#include <QKeyEvent>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGlyphRun>
+#include <QInputMethodEvent>
+#include <QMenu>
 #include <QMimeData>
-#include <QSyntaxHighlighter>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleHints>
+#include <algorithm>
+#include <array>
+#include <vector>
 
+#include "MemoGlyphs.h"
+#include "SingleByteMimeData.h"
 #include "SingleByteText.h"
 
 namespace quillmar::forms {
 namespace {
 
-// Shows the pictures that stand for control codes in a regular, grey face:
-// the fonts that have these pictures have no bold one, and the grey tells
-// them from the text's own characters.
-class ControlCodePainter : public QSyntaxHighlighter {
- public:
-  explicit ControlCodePainter(QTextDocument* document) : QSyntaxHighlighter(document) {
-    format_.setFontWeight(QFont::Normal);
-    format_.setForeground(Qt::darkGray);
-  }
+// Between the frame and the text, as in Qt's own text fields.
+constexpr int kMargin = 4;
+// How much text around the cursor an input method gets to see.
+constexpr std::size_t kSurroundingCodes = 1024;
 
- protected:
-  void highlightBlock(const QString& text) override {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      if (standsForControlCode(text[i])) setFormat(static_cast<int>(i), 1, format_);
+using Key = QKeySequence::StandardKey;
+
+enum class CharClass { Space, Word, Other };
+
+CharClass classOf(char code) {
+  static const std::array<CharClass, 256> classes = [] {
+    std::array<CharClass, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+      const auto byte = static_cast<std::uint8_t>(c);
+      if (c == ' ') {
+        table[c] = CharClass::Space;
+      } else if (!IsStandIn(byte) && QChar(ShownAs(byte)).isLetterOrNumber()) {
+        table[c] = CharClass::Word;
+      } else {
+        table[c] = CharClass::Other;
+      }
     }
-  }
+    return table;
+  }();
+  return classes[static_cast<unsigned char>(code)];
+}
 
- private:
-  static bool standsForControlCode(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 0x2400 && u <= 0x2421) || (u >= 0x80 && u < 0xA0);
-  }
+bool pairAt(const std::string& codes, std::size_t pos) {
+  return pos + 1 < codes.size() && codes[pos] == '\r' && codes[pos + 1] == '\n';
+}
 
-  QTextCharFormat format_;
-};
+bool pairEndsAt(const std::string& codes, std::size_t pos) {
+  return pos >= 2 && codes[pos - 2] == '\r' && codes[pos - 1] == '\n';
+}
+
+// Text a key would type. Ctrl chords are commands, and the keys that carry
+// no text of their own (arrows, Enter, Tab, Backspace) carry control codes.
+bool isTypedText(const QKeyEvent& event) {
+  if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+  const QString text = event.text();
+  if (text.isEmpty()) return false;
+  const char16_t first = text.front().unicode();
+  return first >= 0x20 && first != 0x7F;
+}
+
+const std::array<Key, 13> kCommandKeys = {
+    Key::Undo,   Key::Redo,
+    Key::Copy,   Key::Cut,
+    Key::Paste,  Key::SelectAll,
+    Key::Delete, Key::Deselect,
+    Key::DeleteStartOfWord, Key::DeleteEndOfWord,
+    Key::DeleteEndOfLine, Key::InsertParagraphSeparator,
+    Key::InsertLineSeparator};
 
 }  // namespace
 
-void TStrings::Clear() { memo_.clear(); }
+// The lines ---------------------------------------------------------------
 
-void TStrings::Add(std::string_view line) {
+void TStrings::Clear() { memo_.assignByProgram({}); }
+
+void TStrings::Add(std::string_view line) { memo_.appendLineByProgram(line); }
+
+// Construction and metrics --------------------------------------------------
+
+TMemo::TMemo(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  setBackgroundRole(QPalette::Base);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  setCursor(Qt::IBeamCursor);
+}
+
+TMemo::~TMemo() = default;
+
+QRect TMemo::textArea() const {
+  return contentsRect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+}
+
+const MemoGlyphs& TMemo::glyphs() {
+  if (!glyphs_) {
+    glyphs_ = std::make_unique<MemoGlyphs>(font());
+    wrap_.SetMetrics(glyphs_->Advances(), std::max(1, textArea().width()) * 64);
+  }
+  return *glyphs_;
+}
+
+LineWrap& TMemo::wrap() {
+  glyphs();
+  return wrap_;
+}
+
+void TMemo::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  glyphs_.reset();  // the lines wrap at the new width
+}
+
+void TMemo::changeEvent(QEvent* event) {
+  QFrame::changeEvent(event);
+  if (event->type() == QEvent::FontChange) glyphs_.reset();
+  update();
+}
+
+int TMemo::fullyVisibleLines() {
+  return std::max(1, textArea().height() / glyphs().LineHeight());
+}
+
+// Reading -------------------------------------------------------------------
+
+QString TMemo::ShownText() const { return fromSingleByte(text_.Codes()); }
+
+std::size_t TMemo::LineCount() { return wrap().LineCount(text_.Codes()); }
+
+std::string TMemo::LineCodes(std::size_t line) {
+  const LineWrap::Line found = wrap().LineAt(text_.Codes(), line);
+  return text_.Codes().substr(found.start, found.end - found.start);
+}
+
+// Changes -------------------------------------------------------------------
+
+void TMemo::assignByProgram(std::string codes) {
+  if (codes == text_.Codes()) return;
+  text_.Assign(std::move(codes));
+  cursor_ = anchor_ = 0;
+  atLineEnd_ = false;
+  topLine_ = 0;
+  afterChange(0);
+}
+
+void TMemo::appendLineByProgram(std::string_view line) {
   // A memo's text ends each added line with a break; text typed without a
   // final break gets one first, so the new line starts on a line of its own.
-  QTextCursor cursor(memo_.document());
-  cursor.movePosition(QTextCursor::End);
-  QString shown;
-  if (!cursor.block().text().isEmpty()) shown += u'\n';
-  shown += fromSingleByte(line);
-  shown += u'\n';
-  cursor.insertText(shown);
+  const std::string& codes = text_.Codes();
+  const std::size_t oldSize = codes.size();
+  const bool needsBreak = !codes.empty() && !pairEndsAt(codes, oldSize);
+  text_.Append({needsBreak ? "\r\n" : "", line, "\r\n"});
+  // The cursor and the view stay where they were.
+  cursor_ = text_.Snap(cursor_);
+  anchor_ = text_.Snap(anchor_);
+  afterChange(oldSize);
 }
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
-  setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setTabChangesFocus(true);
-  new ControlCodePainter(document());
-  connect(this, &QPlainTextEdit::textChanged, this, &TMemo::OnChange);
+void TMemo::edit(std::size_t from, std::size_t to, std::string_view codes, bool typing) {
+  const MemoText::Span span = text_.Edit(from, to, codes, typing);
+  cursor_ = anchor_ = text_.Snap(span.end);
+  atLineEnd_ = false;
+  preferredX_ = -1;
+  afterChange(from);
+  ensureCursorVisible();
 }
 
-std::string TMemo::Text() const {
-  // The raw text keeps no-break spaces, which toPlainText() would turn into spaces.
-  return toSingleByte(document()->toRawText());
+void TMemo::afterChange(std::size_t from) {
+  // A code may pair with the one before it, so the line that holds that one
+  // is laid out again too.
+  wrap_.TextChanged(from > 0 ? from - 1 : 0);
+  showCursorNow();
+  update();
+  emit OnChange();
+}
+
+void TMemo::insertTyped(const QString& typed) {
+  edit(selectionStart(), selectionEnd(), toSingleByte(typed), true);
+}
+
+void TMemo::deleteSelectionOr(Motion motion) {
+  if (hasSelection()) {
+    edit(selectionStart(), selectionEnd(), {});
+    return;
+  }
+  const std::size_t other = target(motion);
+  if (other != cursor_) edit(std::min(cursor_, other), std::max(cursor_, other), {});
+}
+
+void TMemo::pasteFrom(const QMimeData* data) {
+  if (!data || !data->hasText()) return;
+  edit(selectionStart(), selectionEnd(), toSingleByte(data->text()));
+}
+
+void TMemo::SelectAll() {
+  anchor_ = 0;
+  moveCursor(text_.Size(), true);
+}
+
+void TMemo::CopyToClipboard() const {
+  if (!hasSelection()) return;
+  QGuiApplication::clipboard()->setMimeData(new SingleByteMimeData(
+      text_.Codes().substr(selectionStart(), selectionEnd() - selectionStart())));
+}
+
+void TMemo::CutToClipboard() {
+  if (!hasSelection()) return;
+  CopyToClipboard();
+  edit(selectionStart(), selectionEnd(), {});
+}
+
+void TMemo::PasteFromClipboard() { pasteFrom(QGuiApplication::clipboard()->mimeData()); }
+
+void TMemo::Undo() {
+  if (!text_.CanUndo()) return;
+  const MemoText::Span span = text_.Undo();
+  cursor_ = anchor_ = text_.Snap(span.end);
+  atLineEnd_ = false;
+  afterChange(span.start);
+  ensureCursorVisible();
+}
+
+void TMemo::Redo() {
+  if (!text_.CanRedo()) return;
+  const MemoText::Span span = text_.Redo();
+  cursor_ = anchor_ = text_.Snap(span.end);
+  atLineEnd_ = false;
+  afterChange(span.start);
+  ensureCursorVisible();
+}
+
+void TMemo::setPrimarySelection() const {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!hasSelection() || !clipboard->supportsSelection()) return;
+  clipboard->setMimeData(
+      new SingleByteMimeData(
+          text_.Codes().substr(selectionStart(), selectionEnd() - selectionStart())),
+      QClipboard::Selection);
+}
+
+// Cursor movement -------------------------------------------------------------
+
+std::size_t TMemo::cursorLine() {
+  const std::string& codes = text_.Codes();
+  const std::size_t line = wrap().LineOf(codes, cursor_);
+  if (atLineEnd_ && line > 0) {
+    const LineWrap::Line above = wrap_.LineAt(codes, line - 1);
+    if (above.next == cursor_ && above.end == cursor_) return line - 1;
+  }
+  return line;
+}
+
+std::size_t TMemo::wordStep(std::size_t pos, bool forward) const {
+  const std::string& codes = text_.Codes();
+  if (forward) {
+    if (pos >= codes.size()) return codes.size();
+    if (pairAt(codes, pos)) return pos + 2;
+    const CharClass start = classOf(codes[pos]);
+    while (pos < codes.size() && !pairAt(codes, pos) && classOf(codes[pos]) == start) ++pos;
+    while (pos < codes.size() && !pairAt(codes, pos) && classOf(codes[pos]) == CharClass::Space)
+      ++pos;
+    return pos;
+  }
+  if (pos == 0) return 0;
+  if (pairEndsAt(codes, pos)) return pos - 2;
+  while (pos > 0 && !pairEndsAt(codes, pos) && classOf(codes[pos - 1]) == CharClass::Space) --pos;
+  if (pos == 0 || pairEndsAt(codes, pos)) return pos;
+  const CharClass end = classOf(codes[pos - 1]);
+  while (pos > 0 && !pairEndsAt(codes, pos) && classOf(codes[pos - 1]) == end) --pos;
+  return pos;
+}
+
+std::size_t TMemo::target(Motion motion, bool* atLineEnd) {
+  const std::string& codes = text_.Codes();
+  *atLineEnd = false;
+  switch (motion) {
+    case Motion::PreviousChar:
+      return text_.PreviousBoundary(cursor_);
+    case Motion::NextChar:
+      return text_.NextBoundary(cursor_);
+    case Motion::PreviousWord:
+      return wordStep(cursor_, false);
+    case Motion::NextWord:
+      return wordStep(cursor_, true);
+    case Motion::LineStart:
+      return wrap().LineAt(codes, cursorLine()).start;
+    case Motion::LineEnd: {
+      const LineWrap::Line line = wrap().LineAt(codes, cursorLine());
+      if (line.last || line.end != line.next) return line.end;
+      // Where the line wraps: before the spaces it ends with, or at its very end.
+      std::size_t end = line.end;
+      while (end > line.start + 1 && codes[end - 1] == ' ') --end;
+      *atLineEnd = end == line.end;
+      return end;
+    }
+    case Motion::PreviousLine:
+    case Motion::NextLine:
+    case Motion::PreviousPage:
+    case Motion::NextPage: {
+      const std::size_t current = cursorLine();
+      const bool page = motion == Motion::PreviousPage || motion == Motion::NextPage;
+      const std::size_t step = page ? static_cast<std::size_t>(fullyVisibleLines()) : 1;
+      std::size_t line = current;
+      if (motion == Motion::PreviousLine || motion == Motion::PreviousPage) {
+        line = current >= step ? current - step : 0;
+      } else {
+        line = std::max<std::size_t>(wrap().LineCountUpTo(codes, current + step + 1), 1) - 1;
+        line = std::min(line, current + step);
+      }
+      if (line == current && !page) return cursor_;
+      if (preferredX_ < 0) preferredX_ = xOf(wrap().LineAt(codes, current), cursor_);
+      if (page) {
+        const std::size_t shift = line > current ? line - current : current - line;
+        scrollTo(line > current ? topLine_ + shift : (topLine_ > shift ? topLine_ - shift : 0));
+      }
+      const LineWrap::Line found = wrap().LineAt(codes, line);
+      bool pastEnd = false;
+      const std::size_t pos = posAtX(found, preferredX_, &pastEnd);
+      *atLineEnd = pastEnd && !found.last && found.end == found.next;
+      return pos;
+    }
+    case Motion::TextStart:
+      return 0;
+    case Motion::TextEnd:
+      return codes.size();
+  }
+  return cursor_;
+}
+
+std::size_t TMemo::target(Motion motion) {
+  bool atLineEnd = false;
+  return target(motion, &atLineEnd);
+}
+
+void TMemo::moveCursor(std::size_t pos, bool select, bool atLineEnd) {
+  cursor_ = text_.Snap(pos);
+  if (!select) anchor_ = cursor_;
+  atLineEnd_ = atLineEnd;
+  text_.CloseStep();
+  ensureCursorVisible();
+  showCursorNow();
+  update();
+  if (select) setPrimarySelection();
+}
+
+// Geometry --------------------------------------------------------------------
+
+std::int64_t TMemo::xOf(const LineWrap::Line& line, std::size_t pos) {
+  const std::string& codes = text_.Codes();
+  const LineWrap::Advances& advances = glyphs().Advances();
+  std::int64_t x = 0;
+  const std::size_t end = std::min(pos, line.end);
+  for (std::size_t i = line.start; i < end; ++i) x += advances[static_cast<unsigned char>(codes[i])];
+  return x;
+}
+
+std::size_t TMemo::posAtX(const LineWrap::Line& line, std::int64_t x, bool* pastEnd) {
+  const std::string& codes = text_.Codes();
+  const LineWrap::Advances& advances = glyphs().Advances();
+  std::int64_t left = 0;
+  for (std::size_t i = line.start; i < line.end; ++i) {
+    const std::int32_t advance = advances[static_cast<unsigned char>(codes[i])];
+    if (left + advance / 2 > x) {
+      *pastEnd = false;
+      return i;
+    }
+    left += advance;
+  }
+  *pastEnd = true;
+  return line.end;
+}
+
+std::size_t TMemo::posAt(QPoint point, bool* atLineEnd) {
+  const QRect area = textArea();
+  const int lineHeight = glyphs().LineHeight();
+  const int row = (point.y() - area.top()) / lineHeight - (point.y() < area.top() ? 1 : 0);
+  std::size_t line = topLine_;
+  if (row < 0) {
+    const auto up = static_cast<std::size_t>(-row);
+    line = line > up ? line - up : 0;
+  } else {
+    line += static_cast<std::size_t>(row);
+  }
+  const LineWrap::Line found = wrap().LineAt(text_.Codes(), line);
+  bool pastEnd = false;
+  const std::size_t pos = posAtX(found, std::int64_t{point.x() - area.left()} * 64, &pastEnd);
+  *atLineEnd = pastEnd && !found.last && found.end == found.next && found.end > found.start;
+  return pos;
+}
+
+QRect TMemo::cursorRect() {
+  const QRect area = textArea();
+  const std::size_t line = cursorLine();
+  const std::int64_t x = xOf(wrap().LineAt(text_.Codes(), line), cursor_) / 64;
+  const std::int64_t row = static_cast<std::int64_t>(line) - static_cast<std::int64_t>(topLine_);
+  const int lineHeight = glyphs().LineHeight();
+  const auto top = static_cast<int>(
+      std::clamp<std::int64_t>(area.top() + row * lineHeight, -lineHeight, height()));
+  const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+  const int left = area.left() + static_cast<int>(std::min<std::int64_t>(x, area.width() - width));
+  return QRect(left, top, width, lineHeight);
+}
+
+void TMemo::scrollTo(std::size_t topLine) {
+  const std::size_t visible = static_cast<std::size_t>(fullyVisibleLines());
+  const std::size_t count = wrap().LineCountUpTo(text_.Codes(), topLine + visible);
+  const std::size_t highest = count > visible ? count - visible : 0;
+  topLine_ = std::min(topLine, highest);
+  update();
+}
+
+void TMemo::ensureCursorVisible() {
+  const std::size_t line = cursorLine();
+  const auto visible = static_cast<std::size_t>(fullyVisibleLines());
+  if (line < topLine_) {
+    topLine_ = line;
+  } else if (line >= topLine_ + visible) {
+    topLine_ = line - visible + 1;
+  }
+  update();
+  updateMicroFocus();
+}
+
+void TMemo::showCursorNow() {
+  cursorShown_ = true;
+  const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+  if (hasFocus() && flashTime > 0) blinkTimer_.start(flashTime / 2, this);
+}
+
+// Painting ----------------------------------------------------------------------
+
+void TMemo::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(contentsRect(), palette().brush(QPalette::Base));
+  drawFrame(&painter);
+  painter.setClipRect(contentsRect());
+
+  const QRect area = textArea();
+  const int lineHeight = glyphs().LineHeight();
+  const std::size_t rows = static_cast<std::size_t>(contentsRect().height() / lineHeight + 2);
+  const std::size_t count = wrap().LineCountUpTo(text_.Codes(), topLine_ + rows);
+  for (std::size_t line = topLine_; line < count; ++line) {
+    paintLine(painter, wrap_.LineAt(text_.Codes(), line),
+              area.top() + static_cast<int>(line - topLine_) * lineHeight);
+  }
+
+  if (!hasFocus()) return;
+  QRect cursor = cursorRect();
+  if (!preedit_.isEmpty()) {
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    painter.setFont(underlined);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(cursor.left(), cursor.top() + glyphs().Ascent(), preedit_);
+    cursor.translate(QFontMetrics(underlined).horizontalAdvance(preedit_), 0);
+  }
+  if (cursorShown_) painter.fillRect(cursor, palette().color(QPalette::Text));
+}
+
+void TMemo::paintLine(QPainter& painter, const LineWrap::Line& line, int top) {
+  const std::string& codes = text_.Codes();
+  const MemoGlyphs& table = glyphs();
+  const LineWrap::Advances& advances = table.Advances();
+  const QRect area = textArea();
+  const QPalette& colours = palette();
+  const int lineHeight = table.LineHeight();
+
+  // The selection's background, and a space's width for a selected line break.
+  const std::size_t selStart = std::max(selectionStart(), line.start);
+  const std::size_t selEnd = std::min(selectionEnd(), line.end);
+  const bool breakSelected =
+      hasSelection() && line.next > line.end && selectionStart() <= line.end &&
+      selectionEnd() >= line.next;
+  if (selStart < selEnd || breakSelected) {
+    const std::int64_t x0 = xOf(line, selStart) / 64;
+    std::int64_t x1 = xOf(line, selEnd) / 64;
+    if (breakSelected) x1 += advances[' '] / 64;
+    painter.fillRect(QRect(area.left() + static_cast<int>(x0), top, static_cast<int>(x1 - x0),
+                           lineHeight),
+                     colours.brush(QPalette::Highlight));
+  }
+
+  // The glyphs, in runs of one face and one colour.
+  const QColor text = colours.color(QPalette::Text);
+  const QColor selected = colours.color(QPalette::HighlightedText);
+  const QColor standIn = Qt::darkGray;
+  QList<quint32> indexes;
+  QList<QPointF> positions;
+  int runFont = -1;
+  QColor runColour;
+  const auto flush = [&] {
+    if (indexes.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(table.Fonts()[static_cast<std::size_t>(runFont)]);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    painter.setPen(runColour);
+    painter.drawGlyphRun(QPointF(area.left(), top + table.Ascent()), run);
+    indexes.clear();
+    positions.clear();
+  };
+  std::int64_t x = 0;
+  for (std::size_t i = line.start; i < line.end && x / 64 < area.width(); ++i) {
+    const auto code = static_cast<std::uint8_t>(codes[i]);
+    const MemoGlyphs::Glyph& glyph = table.GlyphOf(code);
+    if (glyph.font >= 0) {
+      const bool inSelection = i >= selectionStart() && i < selectionEnd();
+      const QColor& colour = inSelection ? selected : IsStandIn(code) ? standIn : text;
+      if (glyph.font != runFont || colour != runColour) {
+        flush();
+        runFont = glyph.font;
+        runColour = colour;
+      }
+      indexes.append(glyph.index);
+      positions.append(QPointF(static_cast<qreal>(x) / 64, 0));
+    }
+    x += advances[code];
+  }
+  flush();
+}
+
+// Keyboard ------------------------------------------------------------------------
+
+bool TMemo::handleCommand(QKeyEvent* event) {
+  const auto plain = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  if (event->key() == Qt::Key_Backspace && plain == Qt::NoModifier) {
+    deleteSelectionOr(Motion::PreviousChar);
+  } else if (event->matches(Key::Undo)) {
+    Undo();
+  } else if (event->matches(Key::Redo)) {
+    Redo();
+  } else if (event->matches(Key::Copy)) {
+    CopyToClipboard();
+  } else if (event->matches(Key::Cut)) {
+    CutToClipboard();
+  } else if (event->matches(Key::Paste)) {
+    PasteFromClipboard();
+  } else if (event->matches(Key::SelectAll)) {
+    SelectAll();
+  } else if (event->matches(Key::Deselect)) {
+    moveCursor(cursor_, false);
+  } else if (event->matches(Key::Delete)) {
+    deleteSelectionOr(Motion::NextChar);
+  } else if (event->matches(Key::DeleteStartOfWord)) {
+    deleteSelectionOr(Motion::PreviousWord);
+  } else if (event->matches(Key::DeleteEndOfWord)) {
+    deleteSelectionOr(Motion::NextWord);
+  } else if (event->matches(Key::DeleteEndOfLine)) {
+    deleteSelectionOr(Motion::LineEnd);
+  } else if (event->matches(Key::InsertParagraphSeparator) ||
+             event->matches(Key::InsertLineSeparator)) {
+    edit(selectionStart(), selectionEnd(), "\r\n");
+  } else {
+    return false;
+  }
+  return true;
+}
+
+const std::vector<std::pair<TMemo::MotionKeys, TMemo::Motion>>& TMemo::motionKeys() {
+  static const std::vector<std::pair<MotionKeys, Motion>> table = {
+      {{Key::MoveToPreviousChar, Key::SelectPreviousChar}, Motion::PreviousChar},
+      {{Key::MoveToNextChar, Key::SelectNextChar}, Motion::NextChar},
+      {{Key::MoveToPreviousWord, Key::SelectPreviousWord}, Motion::PreviousWord},
+      {{Key::MoveToNextWord, Key::SelectNextWord}, Motion::NextWord},
+      {{Key::MoveToStartOfLine, Key::SelectStartOfLine}, Motion::LineStart},
+      {{Key::MoveToEndOfLine, Key::SelectEndOfLine}, Motion::LineEnd},
+      {{Key::MoveToPreviousLine, Key::SelectPreviousLine}, Motion::PreviousLine},
+      {{Key::MoveToNextLine, Key::SelectNextLine}, Motion::NextLine},
+      {{Key::MoveToPreviousPage, Key::SelectPreviousPage}, Motion::PreviousPage},
+      {{Key::MoveToNextPage, Key::SelectNextPage}, Motion::NextPage},
+      {{Key::MoveToStartOfDocument, Key::SelectStartOfDocument}, Motion::TextStart},
+      {{Key::MoveToEndOfDocument, Key::SelectEndOfDocument}, Motion::TextEnd},
+  };
+  return table;
+}
+
+bool TMemo::handleMotion(QKeyEvent* event) {
+  for (const auto& [keys, motion] : motionKeys()) {
+    const bool select = event->matches(keys.select);
+    if (!select && !event->matches(keys.move)) continue;
+    const bool vertical = motion == Motion::PreviousLine || motion == Motion::NextLine ||
+                          motion == Motion::PreviousPage || motion == Motion::NextPage;
+    if (!vertical) preferredX_ = -1;
+    if (!select && hasSelection() &&
+        (motion == Motion::PreviousChar || motion == Motion::NextChar)) {
+      // An arrow on a selection goes to its side.
+      moveCursor(motion == Motion::PreviousChar ? selectionStart() : selectionEnd(), false);
+      return true;
+    }
+    bool atLineEnd = false;
+    const std::size_t pos = target(motion, &atLineEnd);
+    moveCursor(pos, select, atLineEnd);
+    return true;
+  }
+  return false;
+}
+
+bool TMemo::takesKey(QKeyEvent* event) {
+  for (const Key key : kCommandKeys) {
+    if (event->matches(key)) return true;
+  }
+  for (const auto& [keys, motion] : motionKeys()) {
+    if (event->matches(keys.move) || event->matches(keys.select)) return true;
+  }
+  return event->key() == Qt::Key_Backspace ||
+         (isTypedText(*event) && !(event->modifiers() & Qt::AltModifier));
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
+  if (handleCommand(event) || handleMotion(event)) {
+    event->accept();
+    return;
+  }
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     event->accept();  // a memo keeps Escape; it does not reach the window's cancel button
     return;
   }
-  QPlainTextEdit::keyPressEvent(event);
+  if (isTypedText(*event)) {
+    insertTyped(event->text());
+    event->accept();
+    return;
+  }
+  event->ignore();
 }
 
-QMimeData* TMemo::createMimeDataFromSelection() const {
-  // Plain text only, taken raw, so that every code survives a copy.
-  QString selected = textCursor().selectedText();
-  selected.replace(QChar::ParagraphSeparator, u'\n');
-  auto* data = new QMimeData;
-  data->setText(selected);
-  return data;
+bool TMemo::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && takesKey(static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QFrame::event(event);
 }
 
-bool TMemo::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
+// Input methods ---------------------------------------------------------------------
 
-void TMemo::insertFromMimeData(const QMimeData* source) {
-  // Pasted text is shown as the memo holds it: line breaks of any kind become
-  // the memo's own, and characters outside the code page become '?'.
-  insertPlainText(fromSingleByte(toSingleByte(source->text())));
-  ensureCursorVisible();
+std::size_t TMemo::stepBoundaries(std::size_t pos, int steps) const {
+  for (; steps > 0 && pos < text_.Size(); --steps) pos = text_.NextBoundary(pos);
+  for (; steps < 0 && pos > 0; ++steps) pos = text_.PreviousBoundary(pos);
+  return pos;
+}
+
+void TMemo::inputMethodEvent(QInputMethodEvent* event) {
+  std::size_t from = selectionStart();
+  std::size_t to = selectionEnd();
+  if (event->replacementLength() > 0) {
+    from = stepBoundaries(cursor_, event->replacementStart());
+    to = stepBoundaries(from, event->replacementLength());
+  }
+  if (!event->commitString().isEmpty() || from != to) {
+    edit(from, to, toSingleByte(event->commitString()), true);
+  }
+  preedit_ = event->preeditString();
+  update();
+  updateMicroFocus();
+  event->accept();
+}
+
+TMemo::Surrounding TMemo::surrounding() const {
+  const std::string& codes = text_.Codes();
+  Surrounding around;
+  around.start = cursor_ > kSurroundingCodes ? text_.Snap(cursor_ - kSurroundingCodes) : 0;
+  around.end = std::min(codes.size(), text_.Snap(cursor_ + kSurroundingCodes));
+  // Within the paragraph that holds the cursor.
+  const std::size_t before = codes.rfind("\r\n", cursor_ >= 2 ? cursor_ - 2 : std::string::npos);
+  if (cursor_ >= 2 && before != std::string::npos && before + 2 > around.start)
+    around.start = before + 2;
+  const std::size_t after = codes.find("\r\n", cursor_);
+  if (after != std::string::npos && after < around.end) around.end = after;
+  return around;
+}
+
+QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
+  auto& self = const_cast<TMemo&>(*this);  // laying out lines is not a change
+  const std::string_view codes = text_.Codes();
+  const auto shownLength = [&](std::size_t from, std::size_t to) {
+    return static_cast<int>(fromSingleByte(codes.substr(from, to - from)).size());
+  };
+  switch (query) {
+    case Qt::ImEnabled:
+      return true;
+    case Qt::ImCursorRectangle:
+      return self.cursorRect();
+    case Qt::ImFont:
+      return font();
+    case Qt::ImHints:
+      return static_cast<int>(Qt::ImhMultiLine);
+    case Qt::ImSurroundingText: {
+      const Surrounding around = surrounding();
+      return fromSingleByte(codes.substr(around.start, around.end - around.start));
+    }
+    case Qt::ImCursorPosition:
+      return shownLength(surrounding().start, cursor_);
+    case Qt::ImAnchorPosition: {
+      const Surrounding around = surrounding();
+      const std::size_t anchor = std::clamp(anchor_, around.start, around.end);
+      return shownLength(around.start, anchor);
+    }
+    case Qt::ImCurrentSelection: {
+      const std::size_t end = std::min(selectionEnd(), selectionStart() + kSurroundingCodes);
+      return fromSingleByte(codes.substr(selectionStart(), end - selectionStart()));
+    }
+    default:
+      return QFrame::inputMethodQuery(query);
+  }
+}
+
+// Mouse -------------------------------------------------------------------------------
+
+void TMemo::mousePressEvent(QMouseEvent* event) {
+  bool atLineEnd = false;
+  const std::size_t pos = posAt(event->position().toPoint(), &atLineEnd);
+  if (event->button() == Qt::MiddleButton) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) return;
+    moveCursor(pos, false, atLineEnd);
+    pasteFrom(clipboard->mimeData(QClipboard::Selection));
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
+  if (tripleClickTimer_.isActive() &&
+      (event->position().toPoint() - tripleClickPoint_).manhattanLength() <
+          QApplication::startDragDistance()) {
+    // A third click takes the whole paragraph.
+    const std::string& codes = text_.Codes();
+    const std::size_t before = pos >= 2 ? codes.rfind("\r\n", pos - 2) : std::string::npos;
+    anchor_ = before == std::string::npos || pos < 2 ? 0 : before + 2;
+    const std::size_t after = codes.find("\r\n", pos);
+    moveCursor(after == std::string::npos ? codes.size() : after, true);
+    return;
+  }
+  dragging_ = true;
+  moveCursor(pos, event->modifiers() & Qt::ShiftModifier, atLineEnd);
+}
+
+void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  bool atLineEnd = false;
+  selectWordAt(posAt(event->position().toPoint(), &atLineEnd));
+  tripleClickPoint_ = event->position().toPoint();
+  tripleClickTimer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
+}
+
+void TMemo::selectWordAt(std::size_t pos) {
+  const std::string& codes = text_.Codes();
+  if (pos >= codes.size() || pairAt(codes, pos)) {
+    moveCursor(pos, false);
+    return;
+  }
+  const CharClass kind = classOf(codes[pos]);
+  std::size_t start = pos;
+  while (start > 0 && !pairEndsAt(codes, start) && classOf(codes[start - 1]) == kind) --start;
+  std::size_t end = pos;
+  while (end < codes.size() && !pairAt(codes, end) && classOf(codes[end]) == kind) ++end;
+  anchor_ = start;
+  moveCursor(end, true);
+}
+
+void TMemo::mouseMoveEvent(QMouseEvent* event) {
+  if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
+  dragPoint_ = event->position().toPoint();
+  const QRect area = textArea();
+  if (dragPoint_.y() < area.top() || dragPoint_.y() > area.bottom()) {
+    if (!dragScrollTimer_.isActive()) dragScrollTimer_.start(50, this);
+  } else {
+    dragScrollTimer_.stop();
+  }
+  bool atLineEnd = false;
+  moveCursor(posAt(dragPoint_, &atLineEnd), true, atLineEnd);
+}
+
+void TMemo::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  dragging_ = false;
+  dragScrollTimer_.stop();
+}
+
+void TMemo::wheelEvent(QWheelEvent* event) {
+  wheelDelta_ += event->angleDelta().y();
+  const int lines = wheelDelta_ / 120 * QApplication::wheelScrollLines();
+  wheelDelta_ %= 120;
+  if (lines > 0) {
+    scrollTo(topLine_ > static_cast<std::size_t>(lines) ? topLine_ - lines : 0);
+  } else if (lines < 0) {
+    scrollTo(topLine_ + static_cast<std::size_t>(-lines));
+  }
+  event->accept();
+}
+
+void TMemo::contextMenuEvent(QContextMenuEvent* event) {
+  // Qt's own texts for a text field's menu, in the user's language.
+  const auto label = [](const char* text, Key key) {
+    return QCoreApplication::translate("QWidgetTextControl", text) + u'\t' +
+           QKeySequence(key).toString(QKeySequence::NativeText);
+  };
+  const bool selected = hasSelection();
+  QMenu menu(this);
+  menu.addAction(label("&Undo", Key::Undo), this, &TMemo::Undo)->setEnabled(text_.CanUndo());
+  menu.addAction(label("&Redo", Key::Redo), this, &TMemo::Redo)->setEnabled(text_.CanRedo());
+  menu.addSeparator();
+  menu.addAction(label("Cu&t", Key::Cut), this, &TMemo::CutToClipboard)->setEnabled(selected);
+  menu.addAction(label("&Copy", Key::Copy), this, &TMemo::CopyToClipboard)->setEnabled(selected);
+  const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+  menu.addAction(label("&Paste", Key::Paste), this, &TMemo::PasteFromClipboard)
+      ->setEnabled(clipboard && clipboard->hasText());
+  menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this, [this] {
+        if (hasSelection()) edit(selectionStart(), selectionEnd(), {});
+      })->setEnabled(selected);
+  menu.addSeparator();
+  menu.addAction(label("Select All", Key::SelectAll), this, &TMemo::SelectAll)
+      ->setEnabled(text_.Size() > 0);
+  menu.exec(event->globalPos());
+}
+
+// Focus and timers ----------------------------------------------------------------------
+
+void TMemo::focusInEvent(QFocusEvent* event) {
+  QFrame::focusInEvent(event);
+  showCursorNow();
+  update();
+}
+
+void TMemo::focusOutEvent(QFocusEvent* event) {
+  QFrame::focusOutEvent(event);
+  blinkTimer_.stop();
+  update();
+}
+
+void TMemo::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == blinkTimer_.timerId()) {
+    cursorShown_ = !cursorShown_;
+    update(cursorRect());
+  } else if (event->timerId() == dragScrollTimer_.timerId()) {
+    const QRect area = textArea();
+    if (dragPoint_.y() < area.top()) {
+      scrollTo(topLine_ > 0 ? topLine_ - 1 : 0);
+    } else {
+      scrollTo(topLine_ + 1);
+    }
+    bool atLineEnd = false;
+    const std::size_t pos = posAt(dragPoint_, &atLineEnd);
+    cursor_ = text_.Snap(pos);
+    atLineEnd_ = atLineEnd;
+    update();
+  } else if (event->timerId() == tripleClickTimer_.timerId()) {
+    tripleClickTimer_.stop();
+  } else {
+    QFrame::timerEvent(event);
+  }
 }
 
 }  // namespace quillmar::forms

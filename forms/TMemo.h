@@ -1,11 +1,26 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include <QBasicTimer>
+#include <QFrame>
+#include <QKeySequence>
+#include <QPoint>
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "LineWrap.h"
+#include "MemoText.h"
+
+class QMimeData;
+class QPainter;
 
 namespace quillmar::forms {
 
+class MemoGlyphs;
 class TMemo;
 
 // The lines of a memo, as the window's commands use them.
@@ -21,28 +36,155 @@ class TStrings {
 };
 
 // A multi-line text field holding single-byte text. It wraps at its width,
-// has no scroll bars, passes Tab on to the next control and keeps Enter and
-// Escape to itself. Copy and paste carry the text losslessly.
-class TMemo : public QPlainTextEdit {
+// has no scroll bars (the wheel and the cursor keys scroll it), passes Tab on
+// to the next control and keeps Enter and Escape to itself. Copy and paste
+// carry every code losslessly.
+//
+// The memo keeps its text as codes and lays out only the lines it shows, so
+// that a text of any size, a single line of megabytes included, opens, runs
+// and takes typing at once.
+class TMemo : public QFrame {
   Q_OBJECT
 
  public:
   explicit TMemo(QWidget* parent = nullptr);
+  ~TMemo() override;
 
-  std::string Text() const;
+  std::string Text() const { return text_.Codes(); }
   TStrings& Lines() { return lines_; }
+
+  // What the memo shows, with '\n' for each line break.
+  QString ShownText() const;
+
+  // The lines as they wrap at the memo's width: how many there are, and
+  // the codes each shows (without its line break).
+  std::size_t LineCount();
+  std::string LineCodes(std::size_t line);
+
+  // The user's commands, as the keyboard and the context menu give them.
+  void SelectAll();
+  void CopyToClipboard() const;
+  void CutToClipboard();
+  void PasteFromClipboard();
+  void Undo();
+  void Redo();
 
  signals:
   void OnChange();
 
  protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  QMimeData* createMimeDataFromSelection() const override;
-  bool canInsertFromMimeData(const QMimeData* source) const override;
-  void insertFromMimeData(const QMimeData* source) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
 
  private:
+  friend class TStrings;
+  enum class Motion {
+    PreviousChar,
+    NextChar,
+    PreviousWord,
+    NextWord,
+    LineStart,
+    LineEnd,
+    PreviousLine,
+    NextLine,
+    PreviousPage,
+    NextPage,
+    TextStart,
+    TextEnd
+  };
+
+  // The program's changes: not undo steps.
+  void assignByProgram(std::string codes);
+  void appendLineByProgram(std::string_view line);
+  // The user's change of [from, to) into `codes`; the cursor goes after them.
+  void edit(std::size_t from, std::size_t to, std::string_view codes, bool typing = false);
+  void afterChange(std::size_t from);
+  void insertTyped(const QString& typed);
+  void deleteSelectionOr(Motion motion);
+  void pasteFrom(const QMimeData* data);
+
+  // Keys: the commands, the cursor's motions, and whether a key is either.
+  struct MotionKeys {
+    QKeySequence::StandardKey move;
+    QKeySequence::StandardKey select;
+  };
+  static const std::vector<std::pair<MotionKeys, Motion>>& motionKeys();
+  bool handleCommand(QKeyEvent* event);
+  bool handleMotion(QKeyEvent* event);
+  static bool takesKey(QKeyEvent* event);
+
+  // Where a motion takes the cursor; `atLineEnd` tells whether it stands at
+  // the end of a wrapped line rather than at the start of the next.
+  std::size_t target(Motion motion, bool* atLineEnd);
+  std::size_t target(Motion motion);
+  std::size_t wordStep(std::size_t pos, bool forward) const;
+  std::size_t stepBoundaries(std::size_t pos, int steps) const;
+  void moveCursor(std::size_t pos, bool select, bool atLineEnd = false);
+  void selectWordAt(std::size_t pos);
+  bool hasSelection() const { return cursor_ != anchor_; }
+  std::size_t selectionStart() const { return std::min(cursor_, anchor_); }
+  std::size_t selectionEnd() const { return std::max(cursor_, anchor_); }
+  void setPrimarySelection() const;
+
+  // The text around the cursor that an input method sees.
+  struct Surrounding {
+    std::size_t start = 0;
+    std::size_t end = 0;
+  };
+  Surrounding surrounding() const;
+
+  // Geometry. x is in 1/64 pixel from the start of a line. The glyphs and
+  // the lines are found again after a change of font or size.
+  const MemoGlyphs& glyphs();
+  LineWrap& wrap();
+  QRect textArea() const;
+  int fullyVisibleLines();
+  std::size_t cursorLine();
+  std::int64_t xOf(const LineWrap::Line& line, std::size_t pos);
+  std::size_t posAtX(const LineWrap::Line& line, std::int64_t x, bool* pastEnd);
+  std::size_t posAt(QPoint point, bool* atLineEnd);
+  QRect cursorRect();
+  void scrollTo(std::size_t topLine);
+  void ensureCursorVisible();
+  void showCursorNow();
+
+  void paintLine(QPainter& painter, const LineWrap::Line& line, int top);
+
+  MemoText text_;
+  LineWrap wrap_;
+  std::unique_ptr<MemoGlyphs> glyphs_;
   TStrings lines_{*this};
+
+  std::size_t cursor_ = 0;
+  std::size_t anchor_ = 0;
+  // A cursor where a line wraps stands at the end of the upper line.
+  bool atLineEnd_ = false;
+  std::int64_t preferredX_ = -1;  // kept while moving up and down
+  std::size_t topLine_ = 0;
+  QString preedit_;
+
+  QBasicTimer blinkTimer_;
+  bool cursorShown_ = false;
+  QBasicTimer dragScrollTimer_;
+  bool dragging_ = false;
+  QPoint dragPoint_;
+  QBasicTimer tripleClickTimer_;
+  QPoint tripleClickPoint_;
+  int wheelDelta_ = 0;
 };
 
 }  // namespace quillmar::forms

@@ -152,7 +152,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
     const auto role =
-        qobject_cast<const QPlainTextEdit*>(control) || qobject_cast<const QLineEdit*>(control)
+        qobject_cast<const quillmar::forms::TMemo*>(control) || qobject_cast<const QLineEdit*>(control)
             ? QPalette::Text
             : QPalette::WindowText;
     QCOMPARE(control->palette().color(role), color);
@@ -192,14 +192,49 @@ class MainWindowTest : public QObject {
     QVERIFY(buttons[0]->y() < buttons[1]->y());
   }
 
-  void memosWrapWithoutScrollBars() {
+  void memosWrapAtTheirWidth_data() {
+    // Both memos hold 31 to 42 characters of their font on a line.
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::newRow("after spaces") << QByteArray(
+                                         "Aaaaaaaaaa Bbbbbbbbbb Cccccccccc Dddddddddd Eeeeeeeeee "
+                                         "Ffffffffff Gggggggggg")
+                                  << QByteArrayList{"Aaaaaaaaaa Bbbbbbbbbb Cccccccccc ",
+                                                    "Dddddddddd Eeeeeeeeee Ffffffffff ",
+                                                    "Gggggggggg"};
+    QTest::newRow("after a dash") << QByteArray("Quillmar-Chiffrierung-Quillmar-Chiffrierung")
+                                  << QByteArrayList{"Quillmar-Chiffrierung-Quillmar-",
+                                                    "Chiffrierung"};
+    QTest::newRow("spaces hang past the edge")
+        << QByteArray("Aaaaaaaaaa" + QByteArray(40, ' ') + "Bb")
+        << QByteArrayList{"Aaaaaaaaaa" + QByteArray(40, ' '), "Bb"};
+    QTest::newRow("line breaks stay") << QByteArray("AB\r\nCD\r\n\r\nEF")
+                                      << QByteArrayList{"AB", "CD", "", "EF"};
+  }
+
+  void memosWrapAtTheirWidth() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArrayList, lines);
     Window w;
-    for (const auto* memo : {w.Memo1, w.Memo2}) {
-      QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-      QCOMPARE(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-      QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-      QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-      QVERIFY(!memo->isReadOnly());
+    for (auto* memo : {w.Memo1, w.Memo2}) {
+      memo->Lines().Add(text.toStdString());
+      QByteArrayList shown;
+      for (std::size_t i = 0; i < memo->LineCount(); ++i)
+        shown.append(QByteArray::fromStdString(memo->LineCodes(i)));
+      QCOMPARE(shown, lines + QByteArrayList{""});  // the added line's break ends in an empty line
+    }
+  }
+
+  void aWordLongerThanTheLineBreaksAnywhere() {
+    Window w;
+    for (auto* memo : {w.Memo1, w.Memo2}) {
+      const std::string word(85, 'W');
+      memo->Lines().Add(word);
+      QCOMPARE(memo->LineCount(), 4u);  // 85 letters at 31 to 42 a line, and the empty last line
+      const std::size_t width = memo->LineCodes(0).size();
+      QVERIFY(width >= 31 && width <= 42);
+      QCOMPARE(memo->LineCodes(1).size(), width);
+      QCOMPARE(memo->LineCodes(2).size(), 85 - 2 * width);
     }
   }
 

@@ -38,7 +38,7 @@ void perform(Window& w, const QString& step) {
   } else if (what == QLatin1String("key")) {
     QTest::keyClicks(w.Edit1, arg);
   } else if (what == QLatin1String("erase")) {
-    while (!w.Memo1->toPlainText().isEmpty()) QTest::keyClick(w.Memo1, Qt::Key_Backspace);
+    while (!w.Memo1->ShownText().isEmpty()) QTest::keyClick(w.Memo1, Qt::Key_Backspace);
   } else if (what == QLatin1String("mode")) {
     chooseMode(w, arg.toInt());
   } else {
@@ -261,8 +261,8 @@ class WindowCommandsTest : public QObject {
     w.Memo2->Lines().Add(all);
     QCOMPARE(w.Memo2->Text(), all + "\r\n");
 
-    w.Memo2->selectAll();
-    w.Memo2->copy();
+    w.Memo2->SelectAll();
+    w.Memo2->CopyToClipboard();
     w.Memo1->setFocus();
     QTest::keyClick(w.Memo1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(w.Memo1->Text(), all + "\r\n");
@@ -272,11 +272,11 @@ class WindowCommandsTest : public QObject {
     Window w;
     QApplication::clipboard()->setText(QStringLiteral("Grüße\r\nan ✓ alle\rund\n€"));
     w.Memo1->setFocus();
-    w.Memo1->paste();
+    w.Memo1->PasteFromClipboard();
     QCOMPARE(w.Memo1->Text(),
              "Gr\xfc\xdf"
              "e\r\nan ? alle\r\nund\r\n\x80");
-    QCOMPARE(w.Memo1->toPlainText(), QStringLiteral("Grüße\nan ? alle\nund\n€"));
+    QCOMPARE(w.Memo1->ShownText(), QStringLiteral("Grüße\nan ? alle\nund\n€"));
   }
 
   void copiedCiphertextDeciphersAfterPasting() {
@@ -298,9 +298,9 @@ class WindowCommandsTest : public QObject {
                         [](char c) { return static_cast<unsigned char>(c) < 32; }));
 
     QTest::mouseClick(w.BitBtn4, Qt::LeftButton);
-    w.Memo2->selectAll();
-    w.Memo2->copy();
-    w.Memo1->paste();
+    w.Memo2->SelectAll();
+    w.Memo2->CopyToClipboard();
+    w.Memo1->PasteFromClipboard();
     perform(w, QStringLiteral("mode:1"));
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
     const std::string back = TransformText(cipher + "\r\n", "ZQ9", CipherMode::Decipher);

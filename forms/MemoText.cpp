@@ -1,0 +1,84 @@
+#include "MemoText.h"
+
+#include <utility>
+
+namespace quillmar::forms {
+
+bool MemoText::IsBoundary(std::size_t pos) const {
+  return pos == 0 || pos >= codes_.size() || codes_[pos - 1] != '\r' || codes_[pos] != '\n';
+}
+
+std::size_t MemoText::Snap(std::size_t pos) const {
+  if (pos > codes_.size()) return codes_.size();
+  return IsBoundary(pos) ? pos : pos + 1;
+}
+
+std::size_t MemoText::PreviousBoundary(std::size_t pos) const {
+  if (pos == 0) return 0;
+  return IsBoundary(pos - 1) ? pos - 1 : pos - 2;
+}
+
+std::size_t MemoText::NextBoundary(std::size_t pos) const {
+  if (pos >= codes_.size()) return codes_.size();
+  return IsBoundary(pos + 1) ? pos + 1 : pos + 2;
+}
+
+MemoText::Step MemoText::apply(Step step) {
+  Step inverse{step.from, step.removed.size(), codes_.substr(step.from, step.insertedLength)};
+  codes_.replace(step.from, step.insertedLength, step.removed);
+  return inverse;
+}
+
+MemoText::Span MemoText::Edit(std::size_t from, std::size_t to, std::string_view inserted,
+                              bool typing) {
+  const bool continues = typing && mergeable_ && from == to && !undo_.empty() &&
+                         undo_.back().from + undo_.back().insertedLength == from;
+  if (continues) {
+    undo_.back().insertedLength += inserted.size();
+  } else {
+    undo_.push_back({from, inserted.size(), codes_.substr(from, to - from)});
+  }
+  codes_.replace(from, to - from, inserted);
+  redo_.clear();
+  mergeable_ = typing;
+  return {from, from + inserted.size()};
+}
+
+MemoText::Span MemoText::Undo() {
+  if (undo_.empty()) return {};
+  Step step = std::move(undo_.back());
+  undo_.pop_back();
+  redo_.push_back(apply(std::move(step)));
+  mergeable_ = false;
+  return {redo_.back().from, redo_.back().from + redo_.back().insertedLength};
+}
+
+MemoText::Span MemoText::Redo() {
+  if (redo_.empty()) return {};
+  Step step = std::move(redo_.back());
+  redo_.pop_back();
+  undo_.push_back(apply(std::move(step)));
+  mergeable_ = false;
+  return {undo_.back().from, undo_.back().from + undo_.back().insertedLength};
+}
+
+void MemoText::Assign(std::string codes) {
+  codes_ = std::move(codes);
+  forgetHistory();
+}
+
+void MemoText::Append(std::initializer_list<std::string_view> pieces) {
+  std::size_t size = codes_.size();
+  for (const std::string_view piece : pieces) size += piece.size();
+  codes_.reserve(size);  // one allocation of the final size, even for megabytes
+  for (const std::string_view piece : pieces) codes_ += piece;
+  forgetHistory();
+}
+
+void MemoText::forgetHistory() {
+  undo_.clear();
+  redo_.clear();
+  mergeable_ = false;
+}
+
+}  // namespace quillmar::forms

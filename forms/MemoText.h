@@ -1,0 +1,73 @@
+#pragma once
+
+// The single-byte text a memo holds, and the user's undo history of it.
+//
+// A CR LF pair is a line break; every other code, a lone CR or LF included,
+// is one character. Positions between the two codes of a pair are not
+// positions a cursor can take.
+//
+// Changes the user makes are undo steps; consecutive typing merges into one
+// step. Changes the program makes replace the text outright and forget the
+// history, so that undo never brings back a text the user did not write.
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillmar::forms {
+
+class MemoText {
+ public:
+  // A stretch of the text that an edit left, for placing the cursor after it.
+  struct Span {
+    std::size_t start = 0;
+    std::size_t end = 0;
+  };
+
+  const std::string& Codes() const { return codes_; }
+  std::size_t Size() const { return codes_.size(); }
+
+  // Whether a cursor can stand at `pos`: not between CR and LF of a pair.
+  bool IsBoundary(std::size_t pos) const;
+  // `pos` if it is a boundary, otherwise the boundary after the pair.
+  std::size_t Snap(std::size_t pos) const;
+  // The boundary before or after `pos`, stepping over a pair as one.
+  std::size_t PreviousBoundary(std::size_t pos) const;
+  std::size_t NextBoundary(std::size_t pos) const;
+
+  // The user replaces [from, to) by `inserted`. Typing merges with the step
+  // before it when it continues it. Returns where the inserted codes stand.
+  Span Edit(std::size_t from, std::size_t to, std::string_view inserted, bool typing = false);
+  // Ends the current step: the next typing starts a new one.
+  void CloseStep() { mergeable_ = false; }
+
+  bool CanUndo() const { return !undo_.empty(); }
+  bool CanRedo() const { return !redo_.empty(); }
+  // Each returns the codes the step put back.
+  Span Undo();
+  Span Redo();
+
+  // The program's own changes: not undo steps.
+  void Assign(std::string codes);
+  void Append(std::initializer_list<std::string_view> pieces);
+
+ private:
+  struct Step {
+    std::size_t from = 0;
+    std::size_t insertedLength = 0;
+    std::string removed;
+  };
+
+  // Applies a step and returns the one that takes it back.
+  Step apply(Step step);
+  void forgetHistory();
+
+  std::string codes_;
+  std::vector<Step> undo_;
+  std::vector<Step> redo_;
+  bool mergeable_ = false;
+};
+
+}  // namespace quillmar::forms
