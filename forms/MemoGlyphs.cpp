@@ -28,9 +28,10 @@ MemoGlyphs::MemoGlyphs(const QFont& font) {
   // faces that have these pictures have no bold one.
   QFont standInFont = font;
   standInFont.setWeight(QFont::Normal);
-  const QFontMetrics metrics(font);
-  ascent_ = metrics.ascent();
-  lineHeight_ = std::max(1, metrics.ascent() + metrics.descent());
+  // Whole pixels above and below the baseline, as Qt's own text fields lay out lines.
+  const QFontMetricsF metrics(font);
+  ascent_ = static_cast<int>(std::ceil(metrics.ascent()));
+  lineHeight_ = std::max(1, ascent_ + static_cast<int>(std::ceil(metrics.descent())));
 
   for (int code = 0; code < 256; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);

@@ -29,19 +29,24 @@ MemoText::Step MemoText::apply(Step step) {
   return inverse;
 }
 
-MemoText::Span MemoText::Edit(std::size_t from, std::size_t to, std::string_view inserted,
+MemoText::Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted,
                               bool typing) {
+  const std::size_t length = inserted.size();
   const bool continues = typing && mergeable_ && from == to && !undo_.empty() &&
                          undo_.back().from + undo_.back().insertedLength == from;
-  if (continues) {
-    undo_.back().insertedLength += inserted.size();
+  if (from == 0 && to == codes_.size() && !continues) {
+    undo_.push_back({0, length, std::exchange(codes_, std::move(inserted))});
   } else {
-    undo_.push_back({from, inserted.size(), codes_.substr(from, to - from)});
+    if (continues) {
+      undo_.back().insertedLength += length;
+    } else {
+      undo_.push_back({from, length, codes_.substr(from, to - from)});
+    }
+    codes_.replace(from, to - from, inserted);
   }
-  codes_.replace(from, to - from, inserted);
   redo_.clear();
   mergeable_ = typing;
-  return {from, from + inserted.size()};
+  return {from, from + length};
 }
 
 MemoText::Span MemoText::Undo() {

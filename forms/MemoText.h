@@ -39,7 +39,8 @@ class MemoText {
 
   // The user replaces [from, to) by `inserted`. Typing merges with the step
   // before it when it continues it. Returns where the inserted codes stand.
-  Span Edit(std::size_t from, std::size_t to, std::string_view inserted, bool typing = false);
+  // Replacing the whole text takes `inserted` over instead of copying it.
+  Span Edit(std::size_t from, std::size_t to, std::string inserted, bool typing = false);
   // Ends the current step: the next typing starts a new one.
   void CloseStep() { mergeable_ = false; }
 

@@ -54,7 +54,9 @@ bool IsStandIn(std::uint8_t code) {
 
 std::string toSingleByte(QStringView text) {
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(text.size()));
+  // Room for line breaks that grow to CR LF, and for a memo's typing after a paste.
+  const auto size = static_cast<std::size_t>(text.size());
+  bytes.reserve(size + size / 8);
   const qsizetype n = text.size();
   for (qsizetype i = 0; i < n; ++i) {
     char32_t c = text[i].unicode();

@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleHints>
@@ -14,6 +15,7 @@
 #include <array>
 #include <vector>
 
+#include "BusyCursor.h"
 #include "MemoGlyphs.h"
 #include "SingleByteMimeData.h"
 #include "SingleByteText.h"
@@ -147,6 +149,7 @@ void TMemo::assignByProgram(std::string codes) {
   atLineEnd_ = false;
   topLine_ = 0;
   afterChange(0);
+  update();
 }
 
 void TMemo::appendLineByProgram(std::string_view line) {
@@ -160,24 +163,44 @@ void TMemo::appendLineByProgram(std::string_view line) {
   cursor_ = text_.Snap(cursor_);
   anchor_ = text_.Snap(anchor_);
   afterChange(oldSize);
+  update();
 }
 
-void TMemo::edit(std::size_t from, std::size_t to, std::string_view codes, bool typing) {
-  const MemoText::Span span = text_.Edit(from, to, codes, typing);
+void TMemo::edit(std::size_t from, std::size_t to, std::string codes, bool typing) {
+  const QRect oldCursor = cursorRect();
+  const std::size_t oldTop = topLine_;
+  const MemoText::Span span = text_.Edit(from, to, std::move(codes), typing);
   cursor_ = anchor_ = text_.Snap(span.end);
   atLineEnd_ = false;
   preferredX_ = -1;
   afterChange(from);
-  ensureCursorVisible();
+  showChange(from, oldTop, oldCursor);
 }
 
 void TMemo::afterChange(std::size_t from) {
   // A code may pair with the one before it, so the line that holds that one
   // is laid out again too.
   wrap_.TextChanged(from > 0 ? from - 1 : 0);
-  showCursorNow();
-  update();
   emit OnChange();
+}
+
+void TMemo::showChange(std::size_t from, std::size_t oldTop, QRect oldCursor) {
+  ensureCursorVisible();
+  showCursorNow();
+  if (topLine_ != oldTop) {
+    update();
+    return;
+  }
+  // Only the lines from the change on move, and the line before it, which
+  // can take back a word that got shorter; and the cursor where it was.
+  update(oldCursor);
+  const std::size_t line = wrap().LineOf(text_.Codes(), from);
+  const std::size_t first = line > 0 ? line - 1 : 0;
+  const QRect contents = contentsRect();
+  const int top = first <= topLine_ ? contents.top()
+                                    : textArea().top() + static_cast<int>(first - topLine_) *
+                                                             glyphs().LineHeight();
+  update(QRect(contents.left(), top, contents.width(), contents.bottom() - top + 1));
 }
 
 void TMemo::insertTyped(const QString& typed) {
@@ -215,24 +238,32 @@ void TMemo::CutToClipboard() {
   edit(selectionStart(), selectionEnd(), {});
 }
 
-void TMemo::PasteFromClipboard() { pasteFrom(QGuiApplication::clipboard()->mimeData()); }
+void TMemo::PasteFromClipboard() {
+  // Fetching a large text from another program takes its time.
+  const BusyCursor busy;
+  pasteFrom(QGuiApplication::clipboard()->mimeData());
+}
 
 void TMemo::Undo() {
   if (!text_.CanUndo()) return;
+  const QRect oldCursor = cursorRect();
+  const std::size_t oldTop = topLine_;
   const MemoText::Span span = text_.Undo();
   cursor_ = anchor_ = text_.Snap(span.end);
   atLineEnd_ = false;
   afterChange(span.start);
-  ensureCursorVisible();
+  showChange(span.start, oldTop, oldCursor);
 }
 
 void TMemo::Redo() {
   if (!text_.CanRedo()) return;
+  const QRect oldCursor = cursorRect();
+  const std::size_t oldTop = topLine_;
   const MemoText::Span span = text_.Redo();
   cursor_ = anchor_ = text_.Snap(span.end);
   atLineEnd_ = false;
   afterChange(span.start);
-  ensureCursorVisible();
+  showChange(span.start, oldTop, oldCursor);
 }
 
 void TMemo::setPrimarySelection() const {
@@ -423,7 +454,6 @@ void TMemo::ensureCursorVisible() {
   } else if (line >= topLine_ + visible) {
     topLine_ = line - visible + 1;
   }
-  update();
   updateMicroFocus();
 }
 
@@ -435,17 +465,21 @@ void TMemo::showCursorNow() {
 
 // Painting ----------------------------------------------------------------------
 
-void TMemo::paintEvent(QPaintEvent*) {
+void TMemo::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(contentsRect(), palette().brush(QPalette::Base));
+  const QRect dirty = event->rect() & contentsRect();
+  painter.fillRect(dirty, palette().brush(QPalette::Base));
   drawFrame(&painter);
-  painter.setClipRect(contentsRect());
+  painter.setClipRect(dirty);
 
+  // The lines that meet the part to paint, a partly visible last one included.
   const QRect area = textArea();
   const int lineHeight = glyphs().LineHeight();
-  const std::size_t rows = static_cast<std::size_t>(contentsRect().height() / lineHeight + 2);
-  const std::size_t count = wrap().LineCountUpTo(text_.Codes(), topLine_ + rows);
-  for (std::size_t line = topLine_; line < count; ++line) {
+  const int firstRow = std::max(0, (dirty.top() - area.top()) / lineHeight);
+  const int lastRow = std::max(0, (dirty.bottom() - area.top()) / lineHeight);
+  const std::size_t count =
+      wrap().LineCountUpTo(text_.Codes(), topLine_ + static_cast<std::size_t>(lastRow) + 1);
+  for (std::size_t line = topLine_ + static_cast<std::size_t>(firstRow); line < count; ++line) {
     paintLine(painter, wrap_.LineAt(text_.Codes(), line),
               area.top() + static_cast<int>(line - topLine_) * lineHeight);
   }
@@ -662,16 +696,16 @@ void TMemo::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 TMemo::Surrounding TMemo::surrounding() const {
-  const std::string& codes = text_.Codes();
+  // Within the paragraph that holds the cursor, and no further than a page
+  // of text either way, so that a paragraph of megabytes costs no more.
+  const std::string_view codes = text_.Codes();
   Surrounding around;
   around.start = cursor_ > kSurroundingCodes ? text_.Snap(cursor_ - kSurroundingCodes) : 0;
   around.end = std::min(codes.size(), text_.Snap(cursor_ + kSurroundingCodes));
-  // Within the paragraph that holds the cursor.
-  const std::size_t before = codes.rfind("\r\n", cursor_ >= 2 ? cursor_ - 2 : std::string::npos);
-  if (cursor_ >= 2 && before != std::string::npos && before + 2 > around.start)
-    around.start = before + 2;
-  const std::size_t after = codes.find("\r\n", cursor_);
-  if (after != std::string::npos && after < around.end) around.end = after;
+  const std::size_t before = codes.substr(around.start, cursor_ - around.start).rfind("\r\n");
+  if (before != std::string_view::npos) around.start += before + 2;
+  const std::size_t after = codes.substr(cursor_, around.end - cursor_).find("\r\n");
+  if (after != std::string_view::npos) around.end = cursor_ + after;
   return around;
 }
 
@@ -719,6 +753,7 @@ void TMemo::mousePressEvent(QMouseEvent* event) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->supportsSelection()) return;
     moveCursor(pos, false, atLineEnd);
+    const BusyCursor busy;
     pasteFrom(clipboard->mimeData(QClipboard::Selection));
     return;
   }
@@ -792,29 +827,34 @@ void TMemo::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
-void TMemo::contextMenuEvent(QContextMenuEvent* event) {
+QMenu* TMemo::createStandardContextMenu() {
   // Qt's own texts for a text field's menu, in the user's language.
   const auto label = [](const char* text, Key key) {
     return QCoreApplication::translate("QWidgetTextControl", text) + u'\t' +
            QKeySequence(key).toString(QKeySequence::NativeText);
   };
   const bool selected = hasSelection();
-  QMenu menu(this);
-  menu.addAction(label("&Undo", Key::Undo), this, &TMemo::Undo)->setEnabled(text_.CanUndo());
-  menu.addAction(label("&Redo", Key::Redo), this, &TMemo::Redo)->setEnabled(text_.CanRedo());
-  menu.addSeparator();
-  menu.addAction(label("Cu&t", Key::Cut), this, &TMemo::CutToClipboard)->setEnabled(selected);
-  menu.addAction(label("&Copy", Key::Copy), this, &TMemo::CopyToClipboard)->setEnabled(selected);
+  auto* menu = new QMenu(this);
+  menu->addAction(label("&Undo", Key::Undo), this, &TMemo::Undo)->setEnabled(text_.CanUndo());
+  menu->addAction(label("&Redo", Key::Redo), this, &TMemo::Redo)->setEnabled(text_.CanRedo());
+  menu->addSeparator();
+  menu->addAction(label("Cu&t", Key::Cut), this, &TMemo::CutToClipboard)->setEnabled(selected);
+  menu->addAction(label("&Copy", Key::Copy), this, &TMemo::CopyToClipboard)->setEnabled(selected);
   const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-  menu.addAction(label("&Paste", Key::Paste), this, &TMemo::PasteFromClipboard)
+  menu->addAction(label("&Paste", Key::Paste), this, &TMemo::PasteFromClipboard)
       ->setEnabled(clipboard && clipboard->hasText());
-  menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this, [this] {
+  menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this, [this] {
         if (hasSelection()) edit(selectionStart(), selectionEnd(), {});
       })->setEnabled(selected);
-  menu.addSeparator();
-  menu.addAction(label("Select All", Key::SelectAll), this, &TMemo::SelectAll)
+  menu->addSeparator();
+  menu->addAction(label("Select All", Key::SelectAll), this, &TMemo::SelectAll)
       ->setEnabled(text_.Size() > 0);
-  menu.exec(event->globalPos());
+  return menu;
+}
+
+void TMemo::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  menu->exec(event->globalPos());
 }
 
 // Focus and timers ----------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "LineWrap.h"
 #include "MemoText.h"
 
+class QMenu;
 class QMimeData;
 class QPainter;
 
@@ -50,7 +51,7 @@ class TMemo : public QFrame {
   explicit TMemo(QWidget* parent = nullptr);
   ~TMemo() override;
 
-  std::string Text() const { return text_.Codes(); }
+  const std::string& Text() const { return text_.Codes(); }
   TStrings& Lines() { return lines_; }
 
   // What the memo shows, with '\n' for each line break.
@@ -68,6 +69,10 @@ class TMemo : public QFrame {
   void PasteFromClipboard();
   void Undo();
   void Redo();
+  // The menu of these commands, in the user's language; the caller owns it.
+  QMenu* createStandardContextMenu();
+
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  signals:
   void OnChange();
@@ -79,7 +84,6 @@ class TMemo : public QFrame {
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
-  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -111,8 +115,10 @@ class TMemo : public QFrame {
   void assignByProgram(std::string codes);
   void appendLineByProgram(std::string_view line);
   // The user's change of [from, to) into `codes`; the cursor goes after them.
-  void edit(std::size_t from, std::size_t to, std::string_view codes, bool typing = false);
+  void edit(std::size_t from, std::size_t to, std::string codes, bool typing = false);
   void afterChange(std::size_t from);
+  // Shows a change the user made from `from` on.
+  void showChange(std::size_t from, std::size_t oldTop, QRect oldCursor);
   void insertTyped(const QString& typed);
   void deleteSelectionOr(Motion motion);
   void pasteFrom(const QMimeData* data);

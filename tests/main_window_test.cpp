@@ -390,10 +390,13 @@ class MainWindowTest : public QObject {
   void contextMenusSpeakTheUsersLanguage() {
     // This test runs under a German locale (see CMakeLists.txt).
     Window w;
-    std::unique_ptr<QMenu> menu(w.Edit1->createStandardContextMenu());
-    QStringList texts;
-    for (const QAction* action : menu->actions()) texts.append(action->text().section(u'\t', 0, 0));
-    QVERIFY2(texts.contains(QStringLiteral("Einf&ügen")), qPrintable(texts.join(u'|')));
+    for (auto* menu : {w.Edit1->createStandardContextMenu(), w.Memo1->createStandardContextMenu()}) {
+      const std::unique_ptr<QMenu> owned(menu);
+      QStringList texts;
+      for (const QAction* action : menu->actions())
+        texts.append(action->text().section(u'\t', 0, 0));
+      QVERIFY2(texts.contains(QStringLiteral("Einf&ügen")), qPrintable(texts.join(u'|')));
+    }
   }
 };
 

@@ -1,27 +1,34 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever of the build and test tools is
-# missing. Needs root (or sudo) only when something is missing.
+# Installs, from Debian's packages, whatever a task needs and is missing:
+#
+#   install-deps.sh [build] [test] [bench]
+#
+# build: compiling and running the program; test: the tests; bench: the
+# benchmarks. Needs root (or sudo) only when something is missing.
 set -euo pipefail
 
-packages=(
-  # build
-  cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
-  # the window's fonts, their metric-compatible stand-ins, and pictures of control codes
-  fonts-liberation fonts-freefont-ttf
-  # Qt's own texts in the user's language
-  qt6-translations-l10n
-  # tests and benchmarks
-  libgtest-dev libbenchmark-dev
-  # driving the real program under a virtual X server
-  xvfb xauth xdotool xclip imagemagick libxcb1-dev
+declare -A groups=(
+  # the compiler, Qt, the window's fonts with their metric-compatible
+  # stand-ins and the pictures of control codes, and Qt's own texts in the
+  # user's language
+  [build]="cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
+           fonts-liberation fonts-freefont-ttf qt6-translations-l10n"
+  # unit tests, and driving the real program under a virtual X server
+  [test]="libgtest-dev xvfb xauth xdotool xclip imagemagick libxcb1-dev"
+  # benchmarks, and timing the real window beside bare Qt widgets
+  [bench]="libbenchmark-dev xvfb xauth xdotool xclip openbox libxcb1-dev libxcb-xfixes0-dev"
 )
 
 missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$package")
+for group in "${@:-build}"; do
+  [ -n "${groups[$group]:-}" ] || { echo "install-deps.sh: no group '$group'" >&2; exit 2; }
+  for package in ${groups[$group]}; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 
 echo "Installing: ${missing[*]}"
 sudo=()

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "BusyCursor.h"
 #include "FormReader.h"
 #include "cipher.h"
 
@@ -13,6 +14,7 @@ TForm1::TForm1(const QString& description) { forms::ReadForm(*this, description)
 // The run action: the input text under the keyword, in the chosen mode, into
 // the output as one line.
 void TForm1::BitBtn1Click() {
+  const forms::BusyCursor busy;  // a text of megabytes takes a moment
   // Without a keyword there is nothing to shift by: like an empty text, it
   // leaves everything as it was.
   const std::string keyword = Edit1->Text();

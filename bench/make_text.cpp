@@ -1,0 +1,48 @@
+// Writes a text of the given size for timing the window, the same on every
+// run:
+//   make_text prose BYTES    words, spaces and line breaks, as letters are written
+//   make_text letters BYTES  letters only, no space or line break, as cipher
+//                            exercises are written
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
+int main(int argc, char* argv[]) {
+  if (argc != 3 || (std::strcmp(argv[1], "prose") != 0 && std::strcmp(argv[1], "letters") != 0)) {
+    std::fprintf(stderr, "usage: make_text prose|letters BYTES\n");
+    return 2;
+  }
+  const bool prose = std::strcmp(argv[1], "prose") == 0;
+  const std::size_t size = std::strtoull(argv[2], nullptr, 10);
+  static const char* const words[] = {
+      "der",    "die",      "und",        "Quillmar", "chiffriert", "Texte",   "unter",
+      "einem",  "Schluessel", "Wort",     "Brief",    "an",         "alle",    "Schueler",
+      "Klasse", "Lehrer",   "Geheimnis",  "morgen",   "frueh",      "treffen", "wir",
+      "uns",    "am",       "alten",      "Brunnen",  "Vigenere",   "kennt",   "jeder"};
+  std::mt19937 random(20261216);
+  std::string text;
+  text.reserve(size + 16);
+  std::size_t lineLength = 0;
+  while (text.size() < size) {
+    if (!prose) {
+      const char base = random() % 2 ? 'a' : 'A';
+      text += static_cast<char>(base + random() % 26);
+      continue;
+    }
+    const char* word = words[random() % (sizeof words / sizeof *words)];
+    text += word;
+    lineLength += std::strlen(word);
+    if (lineLength > 60) {
+      text += '\n';
+      lineLength = 0;
+    } else {
+      text += ' ';
+      ++lineLength;
+    }
+  }
+  text.resize(size);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return 0;
+}

@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Times the real window as its user feels it, against bare Qt widgets doing
+# the same in the same run: under Xvfb with a window manager, driven with
+# real X events (xdotool), each operation timed from its first key or click
+# until the program answers again, that is until it has copied the keyword
+# field's text to the clipboard (Ctrl+A, Ctrl+C), which it does only after
+# every earlier event.
+#
+#   window_timing.sh BUILD-DIR [ROUNDS]
+#
+# BUILD-DIR holds quillmar and bench/ with baseline_window, make_text and
+# clipboard_wait. Prints one table row per size, kind of text, keyword and
+# operation: the medians of ROUNDS runs (3 by default), their ratio, and how
+# each grew from 1 MiB to 8 MiB; then the peak memory of each program while
+# enciphering 8 MiB.
+set -euo pipefail
+
+build=$(realpath "$1")
+rounds=${2:-3}
+if [ -z "${QUILLMAR_IN_XVFB:-}" ]; then
+  QUILLMAR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$build" "$rounds"
+fi
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  kill "$wm" 2>/dev/null
+  rm -rf "$work"
+}
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+trap cleanup EXIT
+sleep 1
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A click as a hand makes it. (Pressed and released at once, the release can
+# reach the program after the window manager has moved the pointer on.)
+click=(mousedown 1 sleep 0.01 mouseup 1)
+# Places in both windows' client areas: the input memo, the keyword field, OK.
+memo1=(100 150)
+edit1=(150 548)
+ok=(200 668)
+
+start() {
+  local title=$1
+  shift
+  "$@" &
+  pid=$!
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+  [ -n "$wid" ] || fail "no window $title appeared"
+  xdotool windowactivate --sync "$wid"
+}
+
+stop() {
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  pid=""
+}
+
+# Runs xdotool with the given commands, then the copy from the keyword
+# field, and prints the seconds until the program has taken the clipboard.
+timed() {
+  "$build/bench/clipboard_wait" xdotool "$@" \
+    mousemove --window "$wid" "${edit1[@]}" "${click[@]}" key --delay 0 ctrl+a ctrl+c
+}
+
+# The keys that type a word. (xdotool's "type" remaps the keyboard, and the
+# keys after it in the same call can go astray.)
+keys() { echo "$1" | sed 's/./& /g'; }
+
+# Makes another program the clipboard's owner, holding the given file.
+offer() { "$build/bench/clipboard_wait" xclip -selection clipboard -i "$1" >/dev/null; }
+
+printf 'x' >"$work/dummy"
+for size in 1 8; do
+  for kind in prose letters; do
+    "$build/bench/make_text" "$kind" $((size << 20)) >"$work/$kind-$size"
+  done
+done
+
+results="$work/results"
+for round in $(seq "$rounds"); do
+  for size in 1 8; do
+    for kind in prose letters; do
+      for keyword in K GEHEIM7; do
+        for program in quillmar baseline; do
+          if [ "$program" = quillmar ]; then
+            start Quillmar "$build/quillmar"
+          else
+            start Baseline "$build/bench/baseline_window"
+          fi
+          # shellcheck disable=SC2046 # one key a word
+          timed mousemove --window "$wid" "${edit1[@]}" "${click[@]}" key --delay 0 $(keys "$keyword") >/dev/null
+          offer "$work/$kind-$size"
+          paste=$(timed mousemove --window "$wid" "${memo1[@]}" "${click[@]}" key --delay 0 ctrl+v)
+          offer "$work/dummy"
+          run=$(timed mousemove --window "$wid" "${ok[@]}" "${click[@]}")
+          memory=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+          offer "$work/dummy"
+          # shellcheck disable=SC2046
+          typing=$(timed mousemove --window "$wid" "${memo1[@]}" "${click[@]}" key --delay 0 ctrl+End \
+            key --delay 0 $(keys abcdefghij))
+          stop
+          for entry in "paste $paste" "OK $run" "typing $typing" "memory $memory"; do
+            echo "$size $kind $keyword $entry $program" >>"$results"
+          done
+          echo "round $round: $size MiB $kind under $keyword, $program:" \
+            "paste $paste s, OK $run s, typing $typing s, peak $memory KiB" >&2
+        done
+      done
+    done
+  done
+done
+
+# Medians per row, then the table.
+median() {
+  sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+value() { awk -v s="$1" -v k="$2" -v w="$3" -v o="$4" -v p="$5" \
+  '$1 == s && $2 == k && $3 == w && $4 == o && $6 == p {print $5}' "$results" | median; }
+
+printf '| size | text | keyword | operation | Quillmar (s) | baseline (s) | ratio | growth 1→8 MiB, Quillmar / baseline |\n'
+printf '|---|---|---|---|---|---|---|---|\n'
+for size in 1 8; do
+  for kind in prose letters; do
+    for keyword in K GEHEIM7; do
+      for op in paste OK typing; do
+        q=$(value "$size" "$kind" "$keyword" "$op" quillmar)
+        b=$(value "$size" "$kind" "$keyword" "$op" baseline)
+        growth="–"
+        if [ "$size" = 8 ]; then
+          q1=$(value 1 "$kind" "$keyword" "$op" quillmar)
+          b1=$(value 1 "$kind" "$keyword" "$op" baseline)
+          growth=$(awk -v a="$q" -v b="$q1" -v c="$b" -v d="$b1" \
+            'BEGIN {printf "%.1f× / %.1f×", a / b, c / d}')
+        fi
+        awk -v s="$size" -v k="$kind" -v w="$keyword" -v o="$op" -v q="$q" -v b="$b" -v g="$growth" \
+          'BEGIN {printf "| %s MiB | %s | %s | %s | %.3f | %.3f | %.2f× | %s |\n", s, k, w, o, q, b, q / b, g}'
+      done
+    done
+  done
+done
+echo
+printf '| text | keyword | peak memory enciphering 8 MiB, Quillmar (MiB) | baseline (MiB) | ratio |\n'
+printf '|---|---|---|---|---|\n'
+for kind in prose letters; do
+  for keyword in K GEHEIM7; do
+    q=$(value 8 "$kind" "$keyword" memory quillmar)
+    b=$(value 8 "$kind" "$keyword" memory baseline)
+    awk -v k="$kind" -v w="$keyword" -v q="$q" -v b="$b" \
+      'BEGIN {printf "| %s | %s | %.0f | %.0f | %.2f× |\n", k, w, q / 1024, b / 1024, q / b}'
+  done
+done

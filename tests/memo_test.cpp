@@ -1,0 +1,184 @@
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QTest>
+
+#include "WindowFixture.h"
+
+using quillmar::forms::TMemo;
+using quillmar::testing::Window;
+
+namespace {
+
+// Steps as a user types them: "t:text" types text, anything else names a
+// key with its modifiers ("Ctrl+Left").
+void perform(TMemo* memo, const QStringList& steps) {
+  for (const QString& step : steps) {
+    if (step.startsWith(QLatin1String("t:"))) {
+      quillmar::testing::typeText(memo, step.mid(2));
+      continue;
+    }
+    const QKeyCombination key = QKeySequence::fromString(step)[0];
+    QTest::keyClick(memo, key.key(), key.keyboardModifiers());
+  }
+}
+
+QRect cursorRect(TMemo* memo) {
+  return memo->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+}
+
+// The middle of the character at `column` of the first line, found from
+// where the cursor stands at either end of "Hallo Welt".
+QPoint characterCentre(TMemo* memo, int column) {
+  QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+  const QRect start = cursorRect(memo);
+  QTest::keyClick(memo, Qt::Key_End);
+  const double width = (cursorRect(memo).x() - start.x()) / 10.0;
+  return {start.x() + static_cast<int>(width * (column + 0.5)), start.center().y()};
+}
+
+}  // namespace
+
+class MemoTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void keyboardEditing_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QByteArray>("codes");
+    const auto row = [](const char* name, const QStringList& steps, const QByteArray& codes) {
+      QTest::newRow(name) << steps << codes;
+    };
+    row("Enter breaks the line", {"t:ab", "Return", "t:cd"}, "ab\r\ncd");
+    row("Backspace takes a whole line break", {"t:ab", "Return", "Backspace", "t:c"}, "abc");
+    row("arrows step over a line break as one",
+        {"t:ab", "Return", "t:cd", "Left", "Left", "Left", "t:|"}, "ab|\r\ncd");
+    row("Up keeps the column", {"t:abc", "Return", "t:de", "Up", "t:|"}, "ab|c\r\nde");
+    row("Delete at a line's end joins the lines", {"t:ab", "Return", "t:cd", "Up", "Delete"},
+        "abcd");
+    row("Home and End", {"t:Hallo", "Home", "t:<", "End", "t:>"}, "<Hallo>");
+    row("a word back", {"t:Hallo Welt", "Ctrl+Left", "t:|"}, "Hallo |Welt");
+    row("a word on", {"t:Hallo Welt", "Ctrl+Home", "Ctrl+Right", "t:|"}, "Hallo |Welt");
+    row("Ctrl+Backspace takes a word", {"t:Hallo Welt", "Ctrl+Backspace"}, "Hallo ");
+    row("typing replaces the selection", {"t:Hallo Welt", "Shift+Home", "t:X"}, "X");
+    row("a selection over a line break", {"t:ab", "Return", "Shift+Left", "t:X"}, "abX");
+    row("select all and delete", {"t:ab", "Return", "t:cd", "Ctrl+A", "Delete"}, "");
+    row("start and end of the text", {"t:ab", "Return", "t:cd", "Ctrl+Home", "t:<", "Ctrl+End",
+                                      "t:>"},
+        "<ab\r\ncd>");
+    row("characters of the code page", {"t:Grüße €"}, "Gr\xfc\xdf" "e \x80");
+    row("undo takes back the typing", {"t:abc", "Ctrl+Z"}, "");
+    row("redo brings it back", {"t:abc", "Ctrl+Z", "Ctrl+Shift+Z"}, "abc");
+    row("undo brings back what was deleted", {"t:abc", "Ctrl+A", "Delete", "Ctrl+Z"}, "abc");
+  }
+
+  void keyboardEditing() {
+    QFETCH(QStringList, steps);
+    QFETCH(QByteArray, codes);
+    Window w;
+    w.Memo1->setFocus();
+    perform(w.Memo1, steps);
+    QCOMPARE(QByteArray::fromStdString(w.Memo1->Text()), codes);
+  }
+
+  void wrappedLinesAreLinesForTheCursor() {
+    Window w;
+    const std::string word(85, 'W');
+    w.Memo1->Lines().Add(word);
+    const std::size_t width = w.Memo1->LineCodes(0).size();
+    w.Memo1->setFocus();
+    perform(w.Memo1, {"Ctrl+Home", "Down", "t:|"});
+    QCOMPARE(w.Memo1->Text().find('|'), width);
+    // End leaves the cursor at the end of the upper line, not at the start of the next.
+    perform(w.Memo1, {"Backspace", "Ctrl+Home"});
+    const QRect start = cursorRect(w.Memo1);
+    perform(w.Memo1, {"End"});
+    QCOMPARE(cursorRect(w.Memo1).y(), start.y());
+    QVERIFY(cursorRect(w.Memo1).x() > start.x() + 100);
+    perform(w.Memo1, {"t:|"});
+    QCOMPARE(w.Memo1->Text().find('|'), width);
+  }
+
+  void theMouseSetsTheCursorAndSelects() {
+    Window w;
+    w.Memo1->setFocus();
+    QTest::keyClicks(w.Memo1, "Hallo Welt");
+    QTest::mouseClick(w.Memo1, Qt::LeftButton, {}, characterCentre(w.Memo1, 6) - QPoint(2, 0));
+    QTest::keyClicks(w.Memo1, "|");
+    QCOMPARE(w.Memo1->Text(), "Hallo |Welt");
+    QTest::keyClick(w.Memo1, Qt::Key_Backspace);
+
+    QTest::mouseDClick(w.Memo1, Qt::LeftButton, {}, characterCentre(w.Memo1, 8));
+    QTest::keyClicks(w.Memo1, "X");
+    QCOMPARE(w.Memo1->Text(), "Hallo X");
+
+    QTest::keyClicks(w.Memo1, "elt");
+    const QPoint from = characterCentre(w.Memo1, 0) - QPoint(4, 0);
+    const QPoint to = characterCentre(w.Memo1, 5) - QPoint(3, 0);
+    QTest::mousePress(w.Memo1, Qt::LeftButton, {}, from);
+    QTest::mouseMove(w.Memo1, to);
+    QTest::mouseRelease(w.Memo1, Qt::LeftButton, {}, to);
+    QTest::keyClicks(w.Memo1, "Y");
+    QCOMPARE(w.Memo1->Text(), "Y Xelt");
+  }
+
+  void theViewFollowsTheCursorAndTheWheel() {
+    Window w;
+    for (int i = 0; i < 100; ++i) w.Memo1->Lines().Add(QStringLiteral("L%1").arg(i, 3, 10, QChar('0')).toStdString());
+    w.Memo1->setFocus();
+    QTest::keyClick(w.Memo1, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(w.Memo1->contentsRect().contains(cursorRect(w.Memo1)));
+    QTest::keyClick(w.Memo1, Qt::Key_Home, Qt::ControlModifier);
+
+    // One notch down scrolls three lines; a click at the top then lands on the fourth.
+    const QPoint topLeft = cursorRect(w.Memo1).center();
+    QWheelEvent wheel(topLeft, w.Memo1->mapToGlobal(topLeft), {}, {0, -120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.Memo1, &wheel);
+    QTest::mouseClick(w.Memo1, Qt::LeftButton, {}, topLeft);
+    QTest::keyClicks(w.Memo1, "|");
+    QCOMPARE(w.Memo1->LineCodes(3), "|L003");
+  }
+
+  void aPartOfTheTextCopiesExactly() {
+    Window w;
+    w.Memo1->setFocus();
+    perform(w.Memo1, {"t:ab", "Return", "t:cd", "Ctrl+Home", "Right", "Shift+Right", "Shift+Right",
+                      "Ctrl+C", "Ctrl+End", "Ctrl+V"});
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("b\n"));
+    QCOMPARE(w.Memo1->Text(), "ab\r\ncdb\r\n");
+  }
+
+  void anInputMethodCommitsCodes() {
+    Window w;
+    w.Memo1->setFocus();
+    QInputMethodEvent preedit(QStringLiteral("^"), {});
+    QApplication::sendEvent(w.Memo1, &preedit);
+    QCOMPARE(w.Memo1->Text(), "");
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("ê✓"));
+    QApplication::sendEvent(w.Memo1, &commit);
+    QCOMPARE(w.Memo1->Text(), "\xea?");
+    QCOMPARE(w.Memo1->ShownText(), QStringLiteral("ê?"));  // shown as it reads
+    QCOMPARE(w.Memo1->inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("ê?"));
+    QCOMPARE(w.Memo1->inputMethodQuery(Qt::ImCursorPosition).toInt(), 2);
+  }
+
+  void theContextMenuOffersTheCommands() {
+    Window w;
+    w.Memo1->setFocus();
+    QTest::keyClicks(w.Memo1, "abc");
+    QTest::keyClick(w.Memo1, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->clear();
+    std::unique_ptr<QMenu> menu(w.Memo1->createStandardContextMenu());
+    QStringList enabled;
+    for (const QAction* action : menu->actions()) {
+      if (!action->isSeparator() && action->isEnabled())
+        enabled.append(action->text().section(u'\t', 0, 0));
+    }
+    QCOMPARE(enabled, (QStringList{"&Undo", "Cu&t", "&Copy", "Delete", "Select All"}));
+  }
+};
+
+QTEST_MAIN(MemoTest)
+#include "memo_test.moc"
