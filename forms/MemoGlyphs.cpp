@@ -50,6 +50,7 @@ MemoGlyphs::MemoGlyphs(const QFont& font) {
     Glyph& glyph = glyphs_[code];
     glyph.font = static_cast<int>(found - fonts_.begin());
     glyph.index = run.glyphIndexes().front();
+    if (IsStandIn(byte)) glyph.outline = raw.pathForGlyph(glyph.index);
     const QList<QPointF> advances = raw.advancesForGlyphIndexes(run.glyphIndexes());
     advances_[code] = static_cast<std::int32_t>(std::lround(advances.front().x() * 64));
   }

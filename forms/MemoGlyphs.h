@@ -6,6 +6,7 @@
 // only what is visible of it.
 
 #include <QFont>
+#include <QPainterPath>
 #include <QRawFont>
 #include <array>
 #include <cstdint>
@@ -20,6 +21,9 @@ class MemoGlyphs {
   struct Glyph {
     int font = -1;  // index into Fonts(), -1 for nothing to draw
     quint32 index = 0;
+    // A stand-in's outline, drawn with a stroke of its own: the faces that
+    // have the stand-ins draw them in thin lines, too faint to tell apart.
+    QPainterPath outline;
   };
 
   explicit MemoGlyphs(const QFont& font);

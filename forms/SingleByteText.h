@@ -2,14 +2,15 @@
 
 // The program's text is single-byte, in Windows-1252, with CR LF line
 // breaks, so that a text gives the same ciphertext on every platform. These
-// two functions map between that text and Qt's Unicode text as the controls
+// functions map between that text and Qt's Unicode text as the controls
 // show it.
 //
-// The mapping is lossless for every code 0-255: control codes that a text
-// widget would swallow or turn into a line break (NUL, a lone CR, a lone LF,
-// TAB, ...) are shown as the Unicode control pictures (U+2400 ff.), DEL as
-// U+2421, and the five codes Windows-1252 leaves undefined as the C1 code
-// points of the same value. Only the pair CR LF becomes a line break.
+// The mapping is lossless for every code 0-255, and every code shows as one
+// visible character: a code whose own character shows as nothing or as
+// something else (the control codes, DEL, the five codes Windows-1252 leaves
+// undefined, the no-break space, the soft hyphen) shows as a stand-in, a
+// symbol no text of the code page holds, and the stand-in reads back as that
+// code. In a memo the pair CR LF is a line break.
 
 #include <QString>
 #include <QStringView>
@@ -24,14 +25,16 @@ namespace quillmar::forms {
 // Windows-1252 cannot hold becomes '?'.
 std::string toSingleByte(QStringView text);
 
-// Single-byte codes -> Unicode as a control shows them, with '\n' for CR LF.
+// Single-byte codes -> Unicode as a memo shows them, with '\n' for CR LF.
 QString fromSingleByte(std::string_view text);
+// Single-byte codes -> Unicode as a one-line field shows them: every code
+// as its own character, CR LF as the two pictures.
+QString fromSingleByteLine(std::string_view text);
 
-// The character that shows one code on its own (a CR or LF outside a pair
-// included).
+// The character that shows one code on its own.
 char16_t ShownAs(std::uint8_t code);
-// Whether that character is a stand-in for a code that has no visible
-// character of its own; a memo draws these apart from the text's own.
+// Whether that character is a stand-in rather than the code's own; a memo
+// draws stand-ins apart from the text's own characters.
 bool IsStandIn(std::uint8_t code);
 
 }  // namespace quillmar::forms

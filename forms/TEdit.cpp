@@ -2,37 +2,47 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QValidator>
 #include <limits>
 
 #include "SingleByteText.h"
+#include "TypedText.h"
 
 namespace quillmar::forms {
 namespace {
 
 constexpr std::uint8_t kBackspace = 8;
 
-// Whatever a line edit would insert as text is a typed character. Ctrl
-// shortcuts (Ctrl+C, Ctrl+V, ...) are not, the dialog keys (Enter, Escape,
-// Tab) carry no printable text, and mnemonics (Alt+K) never get this far.
-bool isTypedText(const QKeyEvent& event) {
-  const auto modifiers = event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-  if (modifiers == Qt::ControlModifier) return false;
-  const QString text = event.text();
-  return !text.isEmpty() && text.front().isPrint();
-}
+// Holds the field to what it reads: every character that reaches it, typed,
+// pasted, dropped or set, becomes the character of its code, '?' where the
+// code page has none, and a line break the two pictures of CR LF.
+class SingleByteLine : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& input, int& pos) const override {
+    const QString shown = fromSingleByteLine(toSingleByte(input));
+    if (shown != input) {
+      pos = static_cast<int>(toSingleByte(QStringView(input).left(pos)).size());
+      input = shown;
+    }
+    return Acceptable;
+  }
+};
 
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   // The field has no length limit of its own; Qt's default would cut at 32767.
   setMaxLength(std::numeric_limits<int>::max());
+  setValidator(new SingleByteLine(this));
   connect(this, &QLineEdit::textChanged, this, &TEdit::OnChange);
 }
 
 std::string TEdit::Text() const { return toSingleByte(text()); }
 
 void TEdit::SetText(std::string_view text) {
-  const QString shown = fromSingleByte(text);
+  const QString shown = fromSingleByteLine(text);
   if (shown != this->text()) setText(shown);
 }
 
@@ -47,7 +57,7 @@ QString TEdit::filterTyped(QStringView typed) {
     const std::uint8_t key = pressKey(static_cast<std::uint8_t>(c));
     if (key != 0) kept += static_cast<char>(key);
   }
-  return fromSingleByte(kept);
+  return fromSingleByteLine(kept);
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
@@ -56,11 +66,11 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     if (key == kBackspace) {
       QLineEdit::keyPressEvent(event);
     } else if (key != 0) {
-      insert(fromSingleByte(std::string(1, static_cast<char>(key))));
+      insert(fromSingleByteLine(std::string(1, static_cast<char>(key))));
     }
     return;
   }
-  if (!isTypedText(*event)) {
+  if (!IsTypedText(*event)) {
     QLineEdit::keyPressEvent(event);
     return;
   }

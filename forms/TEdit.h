@@ -7,9 +7,11 @@
 
 namespace quillmar::forms {
 
-// A one-line text field holding single-byte text. Every typed character,
-// from the keyboard or committed by an input method, passes OnKeyPress
-// first: a handler may change the code, or set it to 0 to discard it.
+// A one-line text field holding single-byte text, which shows every code as
+// one character (a line break as the pictures of CR and LF) and reads back
+// exactly what it shows. Every typed character, from the keyboard or
+// committed by an input method, passes OnKeyPress first: a handler may
+// change the code, or set it to 0 to discard it. Pasted text does not.
 class TEdit : public QLineEdit {
   Q_OBJECT
 

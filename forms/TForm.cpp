@@ -1,59 +1,15 @@
 #include "TForm.h"
 
 #include <QKeyEvent>
-#include <QRadioButton>
-#include <algorithm>
 
 #include "TBitBtn.h"
-#include "TRadioGroup.h"
 #include "TabOrder.h"
 
 namespace quillmar::forms {
-namespace {
-
-bool canTakeFocus(const QWidget* widget) {
-  return widget && widget->isEnabled() && widget->isVisibleTo(widget->window()) &&
-         (widget->focusPolicy() & Qt::TabFocus);
-}
-
-// A radio group is reached through its checked button.
-QWidget* focusTarget(QWidget* stop) {
-  if (auto* group = qobject_cast<TRadioGroup*>(stop)) return group->FocusButton();
-  return stop;
-}
-
-void collectTabStops(const QWidget* parent, QList<QWidget*>& stops) {
-  QList<QWidget*> controls;
-  for (QObject* child : parent->children()) {
-    auto* widget = qobject_cast<QWidget*>(child);
-    if (widget && HasTabOrder(*widget)) controls.append(widget);
-  }
-  std::stable_sort(controls.begin(), controls.end(), [](const QWidget* a, const QWidget* b) {
-    return TabOrderOf(*a) < TabOrderOf(*b);
-  });
-  for (QWidget* control : controls) {
-    const bool holdsControls = std::any_of(
-        control->children().begin(), control->children().end(), [](const QObject* child) {
-          const auto* widget = qobject_cast<const QWidget*>(child);
-          return widget && HasTabOrder(*widget);
-        });
-    if (holdsControls) {
-      collectTabStops(control, stops);
-    } else {
-      stops.append(control);
-    }
-  }
-}
-
-}  // namespace
 
 TForm::TForm(QWidget* parent) : QWidget(parent) {}
 
-QList<QWidget*> TForm::TabStops() const {
-  QList<QWidget*> stops;
-  collectTabStops(this, stops);
-  return stops;
-}
+QList<QWidget*> TForm::TabStops() const { return forms::TabStops(*this); }
 
 bool TForm::focusNextPrevChild(bool next) {
   const QList<QWidget*> stops = TabStops();
@@ -68,8 +24,8 @@ bool TForm::focusNextPrevChild(bool next) {
   qsizetype i = current < 0 ? (next ? n - 1 : 0) : current;
   for (qsizetype tried = 0; tried < n; ++tried) {
     i = (i + step) % n;
-    QWidget* target = focusTarget(stops[i]);
-    if (canTakeFocus(target)) {
+    QWidget* target = FocusTarget(stops[i]);
+    if (CanTakeFocus(target)) {
       target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return true;
     }
@@ -81,7 +37,7 @@ TBitBtn* TForm::firstButton(bool (TBitBtn::*role)() const) const {
   // findChildren() walks depth first in creation order, which decides between
   // several buttons of one role.
   for (TBitBtn* button : findChildren<TBitBtn*>()) {
-    if ((button->*role)() && canTakeFocus(button)) return button;
+    if ((button->*role)() && CanTakeFocus(button)) return button;
   }
   return nullptr;
 }
@@ -105,8 +61,8 @@ void TForm::keyPressEvent(QKeyEvent* event) {
 
 bool TForm::focusFirst() {
   for (QWidget* stop : TabStops()) {
-    QWidget* target = focusTarget(stop);
-    if (canTakeFocus(target)) {
+    QWidget* target = FocusTarget(stop);
+    if (CanTakeFocus(target)) {
       target->setFocus(Qt::ActiveWindowFocusReason);
       return true;
     }

@@ -16,15 +16,19 @@
 #include <vector>
 
 #include "BusyCursor.h"
+#include "Colours.h"
 #include "MemoGlyphs.h"
 #include "SingleByteMimeData.h"
 #include "SingleByteText.h"
+#include "TypedText.h"
 
 namespace quillmar::forms {
 namespace {
 
 // Between the frame and the text, as in Qt's own text fields.
 constexpr int kMargin = 4;
+// The extra stroke that makes a stand-in's thin lines legible, in pixels.
+constexpr qreal kStandInStroke = 0.7;
 // How much text around the cursor an input method gets to see.
 constexpr std::size_t kSurroundingCodes = 1024;
 
@@ -56,16 +60,6 @@ bool pairAt(const std::string& codes, std::size_t pos) {
 
 bool pairEndsAt(const std::string& codes, std::size_t pos) {
   return pos >= 2 && codes[pos - 2] == '\r' && codes[pos - 1] == '\n';
-}
-
-// Text a key would type. Ctrl chords are commands, and the keys that carry
-// no text of their own (arrows, Enter, Tab, Backspace) carry control codes.
-bool isTypedText(const QKeyEvent& event) {
-  if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
-  const QString text = event.text();
-  if (text.isEmpty()) return false;
-  const char16_t first = text.front().unicode();
-  return first >= 0x20 && first != 0x7F;
 }
 
 const std::array<Key, 13> kCommandKeys = {
@@ -520,14 +514,32 @@ void TMemo::paintLine(QPainter& painter, const LineWrap::Line& line, int top) {
                      colours.brush(QPalette::Highlight));
   }
 
-  // The glyphs, in runs of one face and one colour.
+  // A stand-in shows on a box of its own, set off from the background it
+  // stands on, so that it is told from the text's own characters at a glance.
   const QColor text = colours.color(QPalette::Text);
   const QColor selected = colours.color(QPalette::HighlightedText);
-  const QColor standIn = Qt::darkGray;
+  const QColor box = Mix(colours.color(QPalette::Base), text, 0.18);
+  const QColor selectedBox = SetOff(colours.color(QPalette::Highlight), selected, 0.4);
+  std::int64_t x = 0;
+  for (std::size_t i = line.start; i < line.end && x / 64 < area.width(); ++i) {
+    const auto code = static_cast<std::uint8_t>(codes[i]);
+    if (IsStandIn(code)) {
+      const int left = area.left() + static_cast<int>(x / 64);
+      const int right = area.left() + static_cast<int>((x + advances[code]) / 64);
+      const bool inSelection = i >= selectionStart() && i < selectionEnd();
+      painter.fillRect(QRect(left + 1, top + 1, std::max(1, right - left - 1), lineHeight - 2),
+                       inSelection ? selectedBox : box);
+    }
+    x += advances[code];
+  }
+
+  // The glyphs, in runs of one face and one colour; the stand-ins as
+  // outlines, filled and stroked.
   QList<quint32> indexes;
   QList<QPointF> positions;
   int runFont = -1;
   QColor runColour;
+  const QPointF origin(area.left(), top + table.Ascent());
   const auto flush = [&] {
     if (indexes.isEmpty()) return;
     QGlyphRun run;
@@ -535,17 +547,23 @@ void TMemo::paintLine(QPainter& painter, const LineWrap::Line& line, int top) {
     run.setGlyphIndexes(indexes);
     run.setPositions(positions);
     painter.setPen(runColour);
-    painter.drawGlyphRun(QPointF(area.left(), top + table.Ascent()), run);
+    painter.drawGlyphRun(origin, run);
     indexes.clear();
     positions.clear();
   };
-  std::int64_t x = 0;
+  x = 0;
   for (std::size_t i = line.start; i < line.end && x / 64 < area.width(); ++i) {
     const auto code = static_cast<std::uint8_t>(codes[i]);
     const MemoGlyphs::Glyph& glyph = table.GlyphOf(code);
-    if (glyph.font >= 0) {
-      const bool inSelection = i >= selectionStart() && i < selectionEnd();
-      const QColor& colour = inSelection ? selected : IsStandIn(code) ? standIn : text;
+    const QColor& colour = i >= selectionStart() && i < selectionEnd() ? selected : text;
+    if (!glyph.outline.isEmpty()) {
+      painter.save();
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.translate(origin + QPointF(static_cast<qreal>(x) / 64, 0));
+      painter.fillPath(glyph.outline, colour);
+      painter.strokePath(glyph.outline, QPen(colour, kStandInStroke));
+      painter.restore();
+    } else if (glyph.font >= 0) {
       if (glyph.font != runFont || colour != runColour) {
         flush();
         runFont = glyph.font;
@@ -643,7 +661,7 @@ bool TMemo::takesKey(QKeyEvent* event) {
     if (event->matches(keys.move) || event->matches(keys.select)) return true;
   }
   return event->key() == Qt::Key_Backspace ||
-         (isTypedText(*event) && !(event->modifiers() & Qt::AltModifier));
+         (IsTypedText(*event) && !(event->modifiers() & Qt::AltModifier));
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
@@ -655,7 +673,7 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
     event->accept();  // a memo keeps Escape; it does not reach the window's cancel button
     return;
   }
-  if (isTypedText(*event)) {
+  if (IsTypedText(*event)) {
     insertTyped(event->text());
     event->accept();
     return;

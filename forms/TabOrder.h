@@ -1,20 +1,25 @@
 #pragma once
 
-// A control's tab order among its siblings, kept on the widget itself so that
-// any window can walk its controls in tab order.
+// The tab order: each control's place among its siblings, kept on the widget
+// itself, and the order in which Tab visits a window's controls, parent by
+// parent.
 
+#include <QList>
 #include <QWidget>
 
 namespace quillmar::forms {
 
-inline constexpr const char* kTabOrderProperty = "TabOrder";
+void SetTabOrder(QWidget& widget, int order);
 
-inline void SetTabOrder(QWidget& widget, int order) {
-  widget.setProperty(kTabOrderProperty, order);
-}
-inline bool HasTabOrder(const QWidget& widget) {
-  return widget.property(kTabOrderProperty).isValid();
-}
-inline int TabOrderOf(const QWidget& widget) { return widget.property(kTabOrderProperty).toInt(); }
+// The controls Tab visits in `window`, in order, whether or not they can
+// take the focus right now: those with a tab order, and in place of one
+// that holds such controls, its controls in their order.
+QList<QWidget*> TabStops(const QWidget& window);
+
+// The widget that takes the focus for a stop: a radio group's checked button.
+QWidget* FocusTarget(QWidget* stop);
+
+// Whether a widget can take the focus by Tab right now.
+bool CanTakeFocus(const QWidget* widget);
 
 }  // namespace quillmar::forms

@@ -2,6 +2,8 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "WindowFixture.h"
 
@@ -35,6 +37,43 @@ QPoint characterCentre(TMemo* memo, int column) {
   QTest::keyClick(memo, Qt::Key_End);
   const double width = (cursorRect(memo).x() - start.x()) / 10.0;
   return {start.x() + static_cast<int>(width * (column + 0.5)), start.center().y()};
+}
+
+// WCAG's contrast ratio of two colours.
+double contrast(QColor a, QColor b) {
+  const auto luminance = [](QColor c) {
+    const auto channel = [](double v) {
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+           0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How a character cell is drawn: its picture, the colour most of it has,
+// and the most contrast any of its pixels has against that colour.
+struct Cell {
+  QImage image;
+  QColor background;
+  double ink = 1;
+};
+
+Cell cellAt(TMemo* memo, QRect place) {
+  Cell cell;
+  cell.image = memo->grab().toImage().copy(place).convertToFormat(QImage::Format_RGB32);
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < cell.image.height(); ++y) {
+    for (int x = 0; x < cell.image.width(); ++x) ++counts[cell.image.pixel(x, y)];
+  }
+  cell.background = QColor(std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                                            [](auto a, auto b) { return a.second < b.second; })
+                               ->first);
+  for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it)
+    cell.ink = std::max(cell.ink, contrast(QColor(*it), cell.background));
+  return cell;
 }
 
 }  // namespace
@@ -79,6 +118,46 @@ class MemoTest : public QObject {
     w.Memo1->setFocus();
     perform(w.Memo1, steps);
     QCOMPARE(QByteArray::fromStdString(w.Memo1->Text()), codes);
+  }
+
+  void everyCodeDrawsVisiblyAndApartFromTheOthers() {
+    Window w;
+    TMemo* memo = w.Memo2;  // without the focus, so that no cursor is drawn
+    QHash<QByteArray, int> pictures;
+    for (int code = 0; code < 256; ++code) {
+      const QString what = QStringLiteral("code %1").arg(code);
+      memo->Lines().Clear();
+      memo->Lines().Add(std::string(1, static_cast<char>(code)));
+      QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+      const QRect before = cursorRect(memo);
+      QTest::keyClick(memo, Qt::Key_Right);
+      const int advance = cursorRect(memo).x() - before.x();
+      QVERIFY2(advance > 0, qPrintable(what + " takes no room"));
+      const QRect place(before.x(), before.y(), advance, before.height());
+
+      const Cell plain = cellAt(memo, place);
+      const QByteArray picture(reinterpret_cast<const char*>(plain.image.constBits()),
+                               plain.image.sizeInBytes());
+      QVERIFY2(!pictures.contains(picture),
+               qPrintable(what + " looks like code " + QString::number(pictures.value(picture))));
+      pictures.insert(picture, code);
+      memo->SelectAll();
+      const Cell selected = cellAt(memo, place);
+      if (code == ' ') {
+        QCOMPARE(plain.ink, 1.0);  // the one code that shows as blank space
+        continue;
+      }
+      QVERIFY2(plain.ink >= 4.5, qPrintable(what + ": contrast " + QString::number(plain.ink)));
+      // The codes without a visible character of their own stay as clear on
+      // the selection; the others are as clear as the palette makes selected text.
+      const bool standIn = code < 0x20 || code == 0x7F || code == 0x81 || code == 0x8D ||
+                           code == 0x8F || code == 0x90 || code == 0x9D || code == 0xA0 ||
+                           code == 0xAD;
+      if (standIn) {
+        QVERIFY2(selected.ink >= 4.5,
+                 qPrintable(what + " selected: contrast " + QString::number(selected.ink)));
+      }
+    }
   }
 
   void wrappedLinesAreLinesForTheCursor() {

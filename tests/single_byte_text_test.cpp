@@ -1,8 +1,10 @@
+#include <QSet>
 #include <QTest>
 
 #include "SingleByteText.h"
 
 using quillmar::forms::fromSingleByte;
+using quillmar::forms::fromSingleByteLine;
 using quillmar::forms::toSingleByte;
 
 class SingleByteTextTest : public QObject {
@@ -19,17 +21,21 @@ class SingleByteTextTest : public QObject {
     }
   }
 
-  void everyCodeIsShownAsOneVisibleCharacter() {
+  void everyCodeIsShownAsOneCharacterOfItsOwn() {
+    // Whether it is visible is for the memo's drawing to show; here, that no
+    // two codes share a character.
+    QSet<QChar> shown;
     for (int code = 0; code < 256; ++code) {
-      const QString shown = fromSingleByte(std::string(1, static_cast<char>(code)));
-      QCOMPARE(shown.size(), 1);
-      const QChar c = shown.front();
-      QVERIFY2(c.category() != QChar::Other_Control || (code >= 0x80 && code < 0xA0),
-               qPrintable(QStringLiteral("code %1 is an invisible control").arg(code)));
+      const QString one = fromSingleByte(std::string(1, static_cast<char>(code)));
+      QCOMPARE(one.size(), 1);
+      QVERIFY2(!shown.contains(one.front()), qPrintable(QString::number(code)));
+      shown.insert(one.front());
     }
     QCOMPARE(fromSingleByte("A\r\nB"), QStringLiteral("A\nB"));
-    QCOMPARE(fromSingleByte(std::string("\0\r\t\n\x7f", 5)),
-             QStringLiteral("\u2400\u240D\u2409\u240A\u2421"));
+    QCOMPARE(fromSingleByte(std::string("\0\r\t\n\x7f\xa0\xad\x81\x9d", 9)),
+             QStringLiteral("\u2400\u240D\u2409\u240A\u2421\u237D\u2E17\u2338\u2370"));
+    // A one-line field shows each code of a line break on its own.
+    QCOMPARE(fromSingleByteLine("A\r\nB"), QStringLiteral("A\u240D\u240AB"));
   }
 
   void windows1252Characters_data() {
@@ -50,6 +56,10 @@ class SingleByteTextTest : public QObject {
     QTest::newRow("lone CR") << QStringLiteral("a\rb") << QByteArray("a\r\nb");
     QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << QByteArray("a\r\nb");
     QTest::newRow("tab") << QStringLiteral("a\tb") << QByteArray("a\tb");
+    QTest::newRow("stand-ins") << QStringLiteral("\u237D\u2E17\u2338\u2400\u240D\u240A")
+                               << QByteArray("\xa0\xad\x81\0\r\n", 6);
+    QTest::newRow("C1 codes Windows leaves undefined")
+        << QStringLiteral("\u0081\u0080") << QByteArray("\x81?");
   }
 
   void windows1252Characters() {
