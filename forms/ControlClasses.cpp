@@ -19,8 +19,6 @@
 namespace quillmar::forms {
 namespace {
 
-using Properties = std::map<QString, PropertySetter>;
-
 constexpr int kMaxCoordinate = 32767;
 
 // Fonts by their Windows names, each followed by a metric-compatible free
@@ -93,7 +91,7 @@ Properties fontProperties() {
 // Place and size; a window's size names its client area.
 Properties boundsProperties(const QString& widthName, const QString& heightName, int minSize) {
   Properties properties = fontProperties();
-  properties.insert({
+  properties.insert(properties.end(), {
       {"Left", [](QWidget& w, const FormValue& v,
                   const QDir&) { w.move(ToInteger(v, -kMaxCoordinate, kMaxCoordinate), w.y()); }},
       {"Top", [](QWidget& w, const FormValue& v,
@@ -112,7 +110,7 @@ Properties boundsProperties(const QString& widthName, const QString& heightName,
 
 Properties controlProperties() {
   Properties properties = boundsProperties(QStringLiteral("Width"), QStringLiteral("Height"), 0);
-  properties.insert({
+  properties.insert(properties.end(), {
       {"Enabled", [](QWidget& w, const FormValue& v, const QDir&) { w.setEnabled(ToBoolean(v)); }},
       {"TabOrder",
        [](QWidget& w, const FormValue& v, const QDir&) { SetTabOrder(w, ToInteger(v, 0, 32767)); }},
@@ -128,10 +126,11 @@ PropertySetter captionOf(void (Widget::*setCaption)(const QString&)) {
 }
 
 template <typename Widget>
-ControlClass controlClass(Properties own = {}) {
+ControlClass controlClass(Properties own = {}, QStringList events = {}) {
   Properties properties = controlProperties();
-  properties.merge(own);
-  return {[](QWidget* parent) { return new Widget(parent); }, std::move(properties)};
+  properties.insert(properties.end(), own.begin(), own.end());
+  return {[](QWidget* parent) { return new Widget(parent); }, std::move(properties),
+          std::move(events)};
 }
 
 const std::map<QString, ControlClass>& controlClasses() {
@@ -139,11 +138,12 @@ const std::map<QString, ControlClass>& controlClasses() {
       {"TPanel", controlClass<TPanel>()},
       {"TGroupBox", controlClass<TGroupBox>({{"Caption", captionOf(&QGroupBox::setTitle)}})},
       {"TStaticText", controlClass<TStaticText>({{"Caption", captionOf(&QLabel::setText)}})},
-      {"TMemo", controlClass<TMemo>()},
+      {"TMemo", controlClass<TMemo>({}, {"OnChange()"})},
       {"TEdit", controlClass<TEdit>({{"Text",
                                       [](QWidget& w, const FormValue& v, const QDir&) {
                                         as<TEdit>(w).SetText(toSingleByte(ToText(v)));
-                                      }}})},
+                                      }}},
+                                    {"OnChange()", "OnKeyPress(std::uint8_t&)"})},
       {"TRadioGroup",
        controlClass<TRadioGroup>({
            {"Caption", captionOf(&QGroupBox::setTitle)},
@@ -166,12 +166,27 @@ const std::map<QString, ControlClass>& controlClasses() {
                                                        {"bkRetry", TBitBtnKind::bkRetry},
                                                        {"bkNo", TBitBtnKind::bkNo}}));
                        }},
-                  })},
+                  },
+                                        {"OnClick()"})},
   };
   return classes;
 }
 
 }  // namespace
+
+int ControlClass::PropertyIndex(const QString& name) const {
+  for (std::size_t i = 0; i < properties.size(); ++i) {
+    if (properties[i].first == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+QString ControlClass::EventSignature(const QString& name) const {
+  for (const QString& event : events) {
+    if (event.section(u'(', 0, 0) == name) return event;
+  }
+  return {};
+}
 
 const ControlClass* FindControlClass(const QString& className) {
   const auto& classes = controlClasses();
@@ -183,7 +198,7 @@ const ControlClass& FormClass() {
   static const ControlClass form = [] {
     Properties properties =
         boundsProperties(QStringLiteral("ClientWidth"), QStringLiteral("ClientHeight"), 1);
-    properties.insert({
+    properties.insert(properties.end(), {
         {"Caption", captionOf(&QWidget::setWindowTitle)},
         {"Color",
          [](QWidget& w, const FormValue& v, const QDir&) {
@@ -202,7 +217,7 @@ const ControlClass& FormClass() {
            w.setWindowIcon(icon);
          }},
     });
-    return ControlClass{nullptr, std::move(properties)};
+    return ControlClass{nullptr, std::move(properties), {}};
   }();
   return form;
 }

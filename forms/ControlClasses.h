@@ -1,12 +1,16 @@
 #pragma once
 
 // The table of control classes a form description may name, and for each the
-// properties it may set. Anything not in the table is an error when read.
+// properties it may set and the events it may bind, each event with the
+// exact parameters its handler takes. Anything not in the table is an error
+// when read.
 
 #include <QDir>
 #include <QString>
 #include <functional>
-#include <map>
+#include <QStringList>
+#include <utility>
+#include <vector>
 
 #include "FormDescription.h"
 
@@ -20,9 +24,20 @@ namespace quillmar::forms {
 using PropertySetter =
     std::function<void(QWidget& widget, const FormValue& value, const QDir& descriptionDir)>;
 
+using Properties = std::vector<std::pair<QString, PropertySetter>>;
+
 struct ControlClass {
   std::function<QWidget*(QWidget* parent)> create;
-  std::map<QString, PropertySetter> properties;
+  // In the order they are set, whatever the order of the description: a
+  // radio group's items before the index that picks one.
+  Properties properties;
+  // Each event as the signal that raises it: "OnKeyPress(std::uint8_t&)".
+  QStringList events;
+
+  // The index of a property in `properties`, or -1.
+  int PropertyIndex(const QString& name) const;
+  // The signature of an event, or an empty string.
+  QString EventSignature(const QString& name) const;
 };
 
 // A control class by name, or nullptr where none is registered.

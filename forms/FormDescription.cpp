@@ -98,6 +98,10 @@ class Lexer {
   int line_ = 1;
 };
 
+// Deeper nesting than any window needs; it keeps a hostile description from
+// exhausting the stack.
+constexpr int kMaxDepth = 64;
+
 class Parser {
  public:
   Parser(const QString& text, const QString& fileName)
@@ -106,7 +110,7 @@ class Parser {
   }
 
   FormObject parseDocument() {
-    FormObject root = parseObject();
+    FormObject root = parseObject(1);
     if (current_.kind != Token::Kind::End)
       failAt(current_, QStringLiteral("text after the last 'end'"));
     return root;
@@ -143,8 +147,11 @@ class Parser {
     return name;
   }
 
-  FormObject parseObject() {
+  FormObject parseObject(int depth) {
     if (!atWord(QStringLiteral("object"))) expected(QStringLiteral("'object'"));
+    if (depth > kMaxDepth) {
+      failAt(current_, QStringLiteral("objects nest deeper than %1 levels").arg(kMaxDepth));
+    }
     FormObject object;
     object.line = current_.line;
     advance();
@@ -157,7 +164,7 @@ class Parser {
         return object;
       }
       if (atWord(QStringLiteral("object"))) {
-        object.children.push_back(parseObject());
+        object.children.push_back(parseObject(depth + 1));
       } else if (current_.kind == Token::Kind::Word) {
         object.properties.push_back(parseProperty());
       } else {

@@ -5,8 +5,8 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QWidget>
+#include <algorithm>
 #include <map>
-#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -23,17 +23,6 @@ QString classNameOf(const QObject& object) {
   return qualified.mid(qualified.lastIndexOf(u':') + 1);
 }
 
-std::optional<QMetaMethod> findSignal(const QObject& control, const QString& event) {
-  const QMetaObject* meta = control.metaObject();
-  for (int i = 0; i < meta->methodCount(); ++i) {
-    const QMetaMethod method = meta->method(i);
-    if (method.methodType() == QMetaMethod::Signal && method.name() == event.toLatin1()) {
-      return method;
-    }
-  }
-  return std::nullopt;
-}
-
 class Builder {
  public:
   Builder(QWidget& form, const QString& fileName)
@@ -47,8 +36,8 @@ class Builder {
     }
     names_.insert({root.name, root.line});
     form_.setObjectName(root.name);
-    applyProperties(form_, FormClass(), root);
     try {
+      applyProperties(form_, FormClass(), root);
       buildChildren(form_, root);
       fillFields(root);
     } catch (...) {
@@ -56,9 +45,21 @@ class Builder {
       for (QWidget* control : topControls_) delete control;
       throw;
     }
+    // Only a whole window gets its handlers, so that nothing the reader set
+    // raised one on a window still being built.
+    for (const Binding& binding : bindings_) {
+      QObject::connect(binding.control, binding.signal, &form_, binding.handler,
+                       Qt::DirectConnection);
+    }
   }
 
  private:
+  struct Binding {
+    QWidget* control;
+    QMetaMethod signal;
+    QMetaMethod handler;
+  };
+
   [[noreturn]] void fail(int line, const QString& message) const {
     throw FormError(fileName_, line, message);
   }
@@ -79,7 +80,6 @@ class Builder {
       QWidget* control = controlClass->create(&parent);
       if (&parent == &form_) topControls_.push_back(control);
       control->setObjectName(child.name);
-      // A control without a tab order of its own follows its elder siblings.
       SetTabOrder(*control, nextTabOrder++);
       applyProperties(*control, *controlClass, child);
       controls_.insert({child.name, {control, &child}});
@@ -87,8 +87,11 @@ class Builder {
     }
   }
 
+  // Checks every line in the order written, then sets the properties in the
+  // order of the class table, so that the order of the lines does not matter.
   void applyProperties(QWidget& widget, const ControlClass& widgetClass, const FormObject& object) {
     std::map<QString, int> seen;
+    std::vector<std::pair<int, const FormProperty*>> toSet;
     for (const FormProperty& property : object.properties) {
       const QString where = object.name + u'.' + property.name;
       const auto [earlier, isNew] = seen.insert({property.name, property.line});
@@ -96,46 +99,58 @@ class Builder {
         fail(property.line,
              QStringLiteral("%1: set already on line %2").arg(where).arg(earlier->second));
       }
-      if (const std::optional<QMetaMethod> signal = findSignal(widget, property.name)) {
-        bindEvent(widget, *signal, property, where);
+      const QString event = widgetClass.EventSignature(property.name);
+      if (!event.isEmpty()) {
+        bindings_.push_back(binding(widget, event, property, where));
         continue;
       }
-      const auto setter = widgetClass.properties.find(property.name);
-      if (setter == widgetClass.properties.end()) {
+      const int index = widgetClass.PropertyIndex(property.name);
+      if (index < 0) {
         fail(property.line, QStringLiteral("%1: %2 has no property '%3'")
                                 .arg(where, object.className, property.name));
       }
+      toSet.push_back({index, &property});
+    }
+    std::stable_sort(toSet.begin(), toSet.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [index, property] : toSet) {
       try {
-        setter->second(widget, property.value, dir_);
+        widgetClass.properties[static_cast<std::size_t>(index)].second(widget, property->value,
+                                                                       dir_);
       } catch (const std::invalid_argument& error) {
-        fail(property.line, QStringLiteral("%1: %2").arg(where, QString::fromUtf8(error.what())));
+        fail(property->line, QStringLiteral("%1.%2: %3")
+                                 .arg(object.name, property->name, QString::fromUtf8(error.what())));
       }
     }
   }
 
-  void bindEvent(QWidget& control, const QMetaMethod& signal, const FormProperty& property,
-                 const QString& where) {
+  // The handler of an event: a method of the form of the event's name and of
+  // exactly the event's parameters.
+  Binding binding(QWidget& control, const QString& event, const FormProperty& property,
+                  const QString& where) const {
     if (property.value.kind != FormValue::Kind::Identifier) {
       fail(property.line, QStringLiteral("%1: expected the name of a handler").arg(where));
     }
+    const QMetaObject* controlMeta = control.metaObject();
+    const int signal = controlMeta->indexOfSignal(QMetaObject::normalizedSignature(qPrintable(event)));
+    if (signal < 0) {
+      fail(property.line, QStringLiteral("%1: the control has no signal %2").arg(where, event));
+    }
     const QString& handler = property.value.text;
-    const QMetaObject* meta = form_.metaObject();
-    bool named = false;
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-      const QMetaMethod method = meta->method(i);
-      if (method.methodType() == QMetaMethod::Signal || method.name() != handler.toLatin1())
-        continue;
-      named = true;
-      if (QMetaObject::checkConnectArgs(signal, method)) {
-        QObject::connect(&control, signal, &form_, method, Qt::DirectConnection);
-        return;
-      }
+    const QString parameters = event.mid(event.indexOf(u'('));
+    const QMetaObject* formMeta = form_.metaObject();
+    const int method = formMeta->indexOfMethod(
+        QMetaObject::normalizedSignature(qPrintable(handler + parameters)));
+    if (method >= formMeta->methodOffset() &&
+        formMeta->method(method).methodType() != QMetaMethod::Signal) {
+      return {&control, controlMeta->method(signal), formMeta->method(method)};
     }
     const QString formClass = classNameOf(form_);
-    if (named) {
-      fail(property.line,
-           QStringLiteral("%1: %2::%3 does not take the parameters of %4")
-               .arg(where, formClass, handler, QString::fromLatin1(signal.methodSignature())));
+    for (int i = formMeta->methodOffset(); i < formMeta->methodCount(); ++i) {
+      if (formMeta->method(i).name() == handler.toLatin1()) {
+        fail(property.line, QStringLiteral("%1: %2::%3 does not take the parameters of %4")
+                                .arg(where, formClass, handler, event));
+      }
     }
     fail(property.line,
          QStringLiteral("%1: %2 has no handler '%3'").arg(where, formClass, handler));
@@ -182,6 +197,7 @@ class Builder {
   std::map<QString, int> names_;
   std::vector<QWidget*> topControls_;
   std::map<QString, std::pair<QWidget*, const FormObject*>> controls_;
+  std::vector<Binding> bindings_;
 };
 
 }  // namespace

@@ -7,11 +7,12 @@
 #include "TBitBtn.h"
 #include "TEdit.h"
 #include "TForm.h"
+#include "TRadioGroup.h"
 
 using quillmar::forms::FormError;
 using quillmar::forms::ReadFormText;
 
-// A window with two fields and two handlers, to build descriptions into.
+// A window with two fields and three handlers, to build descriptions into.
 class TTestForm : public quillmar::forms::TForm {
   Q_OBJECT
   Q_PROPERTY(quillmar::forms::TBitBtn* Button1 MEMBER Button1)
@@ -27,6 +28,8 @@ class TTestForm : public quillmar::forms::TForm {
   void Edit1KeyPress(std::uint8_t& Key) {
     if (Key == 'x') Key = 0;
   }
+  // Like the main window's, it reaches another control through its field.
+  void Edit1Change() { Button1->setEnabled(true); }
 };
 
 namespace {
@@ -119,6 +122,13 @@ class FormReaderTest : public QObject {
         "test.dfm:8: Button1.OnClick: expected the name of a handler");
     row("event the class lacks", "OnKeyPress", "OnClick",
         "test.dfm:4: Edit1.OnClick: TEdit has no property 'OnClick'");
+    row("handler with fewer parameters", "= Edit1KeyPress", "= Button1Click",
+        "test.dfm:4: Edit1.OnKeyPress: TTestForm::Button1Click does not take the parameters of "
+        "OnKeyPress(std::uint8_t&)");
+    row("a Qt signal that is no event", "OnKeyPress = Edit1KeyPress", "destroyed = Button1Click",
+        "test.dfm:4: Edit1.destroyed: TEdit has no property 'destroyed'");
+    row("a signal of the line edit", "OnKeyPress = Edit1KeyPress", "returnPressed = Button1Click",
+        "test.dfm:4: Edit1.returnPressed: TEdit has no property 'returnPressed'");
     row("wrong window class", "TTestForm", "TForm1",
         "test.dfm:1: Form1: the description is of class 'TForm1', the window is a TTestForm");
     row("field of another class", "Edit1: TEdit\n    Left = 10\n    OnKeyPress = Edit1KeyPress",
@@ -155,6 +165,47 @@ class FormReaderTest : public QObject {
     QVERIFY(form.findChildren<QWidget*>().isEmpty());
     QVERIFY(!form.Edit1);
     QVERIFY(!form.Button1);
+  }
+
+  void nestingDeeperThanAnyWindowIsRefused() {
+    QString description = QStringLiteral("object Form1: TTestForm\n");
+    for (int depth = 1; depth <= 10000; ++depth)
+      description += QStringLiteral("object Panel%1: TPanel\n").arg(depth);
+    for (int depth = 0; depth <= 10000; ++depth) description += QStringLiteral("end\n");
+    TTestForm form;
+    try {
+      ReadFormText(form, description, kFile);
+      QFAIL("the description was read");
+    } catch (const FormError& e) {
+      QCOMPARE(QString::fromUtf8(e.what()),
+               QStringLiteral("test.dfm:65: objects nest deeper than 64 levels"));
+    }
+  }
+
+  void theOrderOfTheLinesDoesNotMatter() {
+    // The text is set before the handler it raises could reach Button1, and
+    // the index before the items it picks from.
+    TTestForm form;
+    ReadFormText(form,
+                 QStringLiteral("object Form1: TTestForm\n"
+                                "  object Edit1: TEdit\n"
+                                "    OnChange = Edit1Change\n"
+                                "    Text = 'ABC'\n"
+                                "  end\n"
+                                "  object Button1: TBitBtn\n"
+                                "    Enabled = False\n"
+                                "  end\n"
+                                "  object RadioGroup1: TRadioGroup\n"
+                                "    ItemIndex = 1\n"
+                                "    Items.Strings = ('a' 'b')\n"
+                                "  end\n"
+                                "end\n"),
+                 kFile);
+    QCOMPARE(form.Edit1->Text(), "ABC");
+    QVERIFY(!form.Button1->isEnabled());  // no handler ran while the window was built
+    QCOMPARE(form.findChild<quillmar::forms::TRadioGroup*>("RadioGroup1")->ItemIndex(), 1);
+    QTest::keyClicks(form.Edit1, "D");  // now bound
+    QVERIFY(form.Button1->isEnabled());
   }
 
   void radioGroupIndexMustNameAnItem() {
