@@ -9,11 +9,12 @@
 #include "Unit1.h"
 
 // Single-byte texts print as bytes, so that a failed comparison shows them.
-namespace std {
+namespace QTest {
+template <>
 inline char* toString(const std::string& text) {
-  return QTest::toPrettyCString(text.data(), static_cast<qsizetype>(text.size()));
+  return toPrettyCString(text.data(), static_cast<qsizetype>(text.size()));
 }
-}  // namespace std
+}  // namespace QTest
 
 namespace quillmar::testing {
 
@@ -31,7 +32,8 @@ struct Window {
   Window() {
     form->show();
     QApplication::setActiveWindow(form.get());
-    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(form.get());
+    // Focus and keys behave as a user meets them only in the active window.
+    if (!QTest::qWaitForWindowActive(form.get())) qFatal("the window did not become active");
   }
 
   template <typename Control>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -9,26 +11,41 @@
 namespace quillmar {
 namespace {
 
-// The arithmetic restated case by case from the difference d = m - k, apart
-// from the code under test: enciphering wraps once the sum passes 'Z';
-// deciphering takes its first branch for d >= 1 and, through the unsigned
-// 16-bit comparison, also for d < -64.
-int modelEncipher(int m, int k) {
-  const int sum = m + k - 64;
-  return ((sum > 90 ? sum - 26 : sum) + 256) % 256;
+// The results of both rules for every pair of codes, worked out once apart
+// from the program's code, from the rules as they are written
+// (tests/data/cipher_tables.awk), and checked in.
+using Table = std::array<std::array<std::uint8_t, 256>, 256>;
+
+Table readTable(const char* name) {
+  std::ifstream file(std::string(QUILLMAR_TEST_DATA) + "/" + name);
+  Table table{};
+  std::string line;
+  for (int m = 0; m < 256; ++m) {
+    if (!std::getline(file, line) || line.size() != 512) {
+      ADD_FAILURE() << name << ": line " << m + 1 << " is missing or short";
+      return table;
+    }
+    for (int k = 0; k < 256; ++k)
+      table[m][k] = static_cast<std::uint8_t>(std::stoi(line.substr(2 * k, 2), nullptr, 16));
+  }
+  return table;
 }
 
-int modelDecipher(int m, int k) {
-  const int d = m - k;
-  const int code = (d >= 1 || d < -64) ? d + 64 : d + 90;
-  return (code % 256 + 256) % 256;
+const Table& encipherTable() {
+  static const Table table = readTable("encipher.txt");
+  return table;
 }
 
-TEST(CipherChars, MatchTheModelForAllPairsOfCodes) {
+const Table& decipherTable() {
+  static const Table table = readTable("decipher.txt");
+  return table;
+}
+
+TEST(CipherChars, MatchTheTablesForAllPairsOfCodes) {
   for (int m = 0; m < 256; ++m) {
     for (int k = 0; k < 256; ++k) {
-      ASSERT_EQ(EncipherChar(m, k), modelEncipher(m, k)) << "m=" << m << " k=" << k;
-      ASSERT_EQ(DecipherChar(m, k), modelDecipher(m, k)) << "m=" << m << " k=" << k;
+      ASSERT_EQ(EncipherChar(m, k), encipherTable()[m][k]) << "m=" << m << " k=" << k;
+      ASSERT_EQ(DecipherChar(m, k), decipherTable()[m][k]) << "m=" << m << " k=" << k;
     }
   }
 }
@@ -81,7 +98,8 @@ TEST(TransformText, KeywordRepeatsOverEveryCharacter) {
 }
 
 TEST(TransformText, LongKeywordUsesOnlyItsStart) {
-  EXPECT_EQ(encipher("AB", "ABCDEFGH"), encipher("AB", "AB"));
+  // A+A = B, B+B = D: each text letter meets its own keyword letter.
+  EXPECT_EQ(encipher("AB", "ABCDEFGH"), "BD");
 }
 
 TEST(TransformText, OneCharacterKeywordShiftsAlike) {
@@ -145,7 +163,7 @@ TEST(TransformText, TextsAndKeywordsOfAnyLength) {
           const int m = UpperAscii(static_cast<std::uint8_t>(text[i]));
           const int k = static_cast<std::uint8_t>(key[i % keyLength]);
           const int expected =
-              mode == CipherMode::Encipher ? modelEncipher(m, k) : modelDecipher(m, k);
+              mode == CipherMode::Encipher ? encipherTable()[m][k] : decipherTable()[m][k];
           ASSERT_EQ(static_cast<std::uint8_t>(result[i]), expected)
               << "position " << i << " of " << textLength << ", keyword " << keyLength;
         }

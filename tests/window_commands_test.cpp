@@ -6,10 +6,7 @@
 #include <algorithm>
 
 #include "WindowFixture.h"
-#include "cipher.h"
 
-using quillmar::CipherMode;
-using quillmar::TransformText;
 using quillmar::testing::Window;
 
 namespace {
@@ -62,9 +59,13 @@ class WindowCommandsTest : public QObject {
   }
 
   void runEnciphersAndDeciphersIntoOneLine_data() {
+    // Worked out from the character rules apart from the program: H+G = O,
+    // A+E = F, ...; the space meets M (32 + 77 - 64 = 45, '-'), and the line
+    // break's CR and LF meet E and I (13 + 69 - 64 = 18, 10 + 73 - 64 = 19).
     QTest::addColumn<int>("mode");
-    QTest::newRow("Chiffrieren") << 0;
-    QTest::newRow("Dechiffrieren") << 1;
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("Chiffrieren") << 0 << QByteArray("OFTQX-NLQB\x12\x13M<PQM%IJ<P");
+    QTest::newRow("Dechiffrieren") << 1 << QByteArray("AVDGF-`XGL\"\x1bMNBGW5QJNB");
   }
 
   void runEnciphersAndDeciphersIntoOneLine() {
@@ -77,17 +78,16 @@ class WindowCommandsTest : public QObject {
     perform(w, QStringLiteral("mode:%1").arg(mode));
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
 
+    QFETCH(QByteArray, expected);
     const std::string input = "Hallo Welt\r\nzeile zwei";
     QCOMPARE(w.Memo1->Text(), input);
-    const std::string expected =
-        TransformText(input, "GEHEIM7", mode == 0 ? CipherMode::Encipher : CipherMode::Decipher);
-    QCOMPARE(w.Memo2->Text(), expected + "\r\n");
+    QCOMPARE(w.Memo2->Text(), expected.toStdString() + "\r\n");
     QCOMPARE(quillmar::InputText, input);
-    QCOMPARE(quillmar::ResultText, expected);
+    QCOMPARE(quillmar::ResultText, expected.toStdString());
 
     // A second run replaces the line instead of adding one.
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-    QCOMPARE(w.Memo2->Text(), expected + "\r\n");
+    QCOMPARE(w.Memo2->Text(), expected.toStdString() + "\r\n");
     QVERIFY(w.BitBtn1->isEnabled());
   }
 
@@ -106,24 +106,26 @@ class WindowCommandsTest : public QObject {
     }
   }
 
-  void runWithEmptyInputOrKeywordChangesNothing_data() {
+  void runWithoutInputOrKeyword_data() {
     QTest::addColumn<QString>("keyword");
     QTest::addColumn<QString>("input");
-    QTest::newRow("input deleted by hand") << "KEY"
-                                           << "";
-    QTest::newRow("no keyword") << ""
-                                << "Text";
+    QTest::addColumn<bool>("outputKept");
+    // Without input the run does nothing; without a keyword it takes the
+    // input and clears the output, which would otherwise show a result that
+    // belongs to another input, and stops before the cipher.
+    QTest::newRow("input deleted by hand") << "KEY" << "" << true;
+    QTest::newRow("no keyword") << "" << "Text" << false;
   }
 
-  void runWithEmptyInputOrKeywordChangesNothing() {
+  void runWithoutInputOrKeyword() {
     QFETCH(QString, keyword);
     QFETCH(QString, input);
+    QFETCH(bool, outputKept);
     Window w;
     QTest::keyClicks(w.Edit1, "OLD");
     QTest::keyClicks(w.Memo1, "Earlier");
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
     const std::string shown = w.Memo2->Text();
-    const std::string earlierInput = quillmar::InputText;
 
     perform(w, QStringLiteral("BitBtn6"));
     QTest::keyClicks(w.Edit1, keyword);
@@ -131,8 +133,25 @@ class WindowCommandsTest : public QObject {
     QTest::keyClicks(w.Memo1, input);
     QVERIFY(w.BitBtn1->isEnabled());
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-    QCOMPARE(w.Memo2->Text(), shown);
-    if (keyword.isEmpty()) QCOMPARE(quillmar::InputText, earlierInput);
+    QCOMPARE(w.Memo2->Text(), outputKept ? shown : std::string());
+    QCOMPARE(quillmar::InputText, input.toStdString());
+    if (!outputKept) QCOMPARE(quillmar::ResultText, std::string());
+  }
+
+  void undoInTheOutputKeepsTheResult() {
+    // The program's own changes are no steps the user could undo.
+    Window w;
+    QTest::keyClicks(w.Edit1, "B");
+    QTest::keyClicks(w.Memo1, "AB");
+    QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+    w.Memo2->setFocus();
+    QTest::keyClick(w.Memo2, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Memo2->Text(), "CD\r\n");
+    // What the user typed there is a step, and undoing it brings back the result.
+    QTest::keyClicks(w.Memo2, "x");
+    QTest::keyClick(w.Memo2, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Memo2->Text(), "CD\r\n");
   }
 
   void okFollowsTheCommands_data() {
@@ -204,6 +223,52 @@ class WindowCommandsTest : public QObject {
     QCOMPARE(w.Edit1->text(), QString());
   }
 
+  void keywordFilterSeesEveryTypedCharacter_data() {
+    // Characters Qt does not count as printable, which a line edit inserts
+    // all the same: each must meet the filter, which lets none of them in.
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("soft hyphen (AltGr+minus)") << QStringLiteral("\u00AD");
+    QTest::newRow("zero-width joiner") << QStringLiteral("\u200D");
+    QTest::newRow("zero-width non-joiner") << QStringLiteral("\u200C");
+    QTest::newRow("left-to-right mark") << QStringLiteral("\u200E");
+    QTest::newRow("combining acute") << QStringLiteral("\u0301");
+    QTest::newRow("private use") << QStringLiteral("\uE000");
+    QTest::newRow("emoji") << QStringLiteral("\U0001F600");
+    QTest::newRow("no-break space") << QStringLiteral("\u00A0");
+  }
+
+  void keywordFilterSeesEveryTypedCharacter() {
+    QFETCH(QString, typed);
+    Window w;
+    QTest::keyClicks(w.Edit1, "ab");
+    QTest::sendKeyEvent(QTest::Press, w.Edit1, Qt::Key_unknown, typed, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, w.Edit1, Qt::Key_unknown, typed, Qt::NoModifier);
+    QCOMPARE(w.Edit1->Text(), "AB");
+    QCOMPARE(w.Edit1->text(), QStringLiteral("AB"));
+  }
+
+  void fieldsShowWhatTheyRead() {
+    Window w;
+    // Typed into a memo, a character the code page cannot hold shows as the '?' it reads as.
+    w.Memo1->setFocus();
+    quillmar::testing::typeText(w.Memo1, QStringLiteral("a✓b"));
+    QCOMPARE(w.Memo1->Text(), "a?b");
+    QCOMPARE(w.Memo1->ShownText(), QStringLiteral("a?b"));
+
+    // Pasted into the keyword field, likewise; and a line break is held as
+    // the two codes the field shows for it.
+    w.Edit1->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("ab😀"));
+    QTest::keyClick(w.Edit1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.Edit1->text(), QStringLiteral("ab?"));
+    QCOMPARE(w.Edit1->Text(), "ab?");
+    perform(w, QStringLiteral("BitBtn6"));
+    QApplication::clipboard()->setText(QStringLiteral("ab\r\ncd\nef"));
+    QTest::keyClick(w.Edit1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.Edit1->text(), QStringLiteral("ab\u240D\u240Acd\u240D\u240Aef"));
+    QCOMPARE(w.Edit1->Text(), "ab\r\ncd\r\nef");
+  }
+
   void keywordHasNoLengthLimit() {
     Window w;
     const std::string keyword(70001, 'K');
@@ -211,9 +276,8 @@ class WindowCommandsTest : public QObject {
     QCOMPARE(w.Edit1->Text().size(), keyword.size());
     w.Memo1->Lines().Add(std::string(70000, 'a'));
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-    QCOMPARE(
-        w.Memo2->Text(),
-        TransformText(std::string(70000, 'A') + "\r\n", keyword, CipherMode::Encipher) + "\r\n");
+    // A+K = L; the line break's CR and LF under K: 13 + 75 - 64 = 24, 10 + 75 - 64 = 21.
+    QCOMPARE(w.Memo2->Text(), std::string(70000, 'L') + "\x18\x15\r\n");
   }
 
   void keywordFilterSeesInputMethodCommits() {
@@ -303,9 +367,10 @@ class WindowCommandsTest : public QObject {
     w.Memo1->PasteFromClipboard();
     perform(w, QStringLiteral("mode:1"));
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-    const std::string back = TransformText(cipher + "\r\n", "ZQ9", CipherMode::Decipher);
-    QCOMPARE(w.Memo2->Text(), back + "\r\n");
-    QVERIFY(back.starts_with("ERSTE"));
+    // Letters come back in capitals, a space as ':', CR as ' and LF as '$'; the
+    // output's own final line break was never enciphered, and deciphers under
+    // Z and Q to 243 and 249.
+    QCOMPARE(w.Memo2->Text(), "ERSTE:ZEILE'$ZWEITE:ZEILE'$'$ENDE\xf3\xf9\r\n");
   }
 };
 

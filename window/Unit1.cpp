@@ -15,13 +15,17 @@ TForm1::TForm1(const QString& description) { forms::ReadForm(*this, description)
 // the output as one line.
 void TForm1::BitBtn1Click() {
   const forms::BusyCursor busy;  // a text of megabytes takes a moment
-  // Without a keyword there is nothing to shift by: like an empty text, it
-  // leaves everything as it was.
-  const std::string keyword = Edit1->Text();
-  if (keyword.empty()) return;
   InputText = Memo1->Text();
+  const std::string& keyword = Edit1->Text();
   if (InputText.empty()) return;
   Memo2->Lines().Clear();
+  // Without a keyword there is nothing to shift by: the run stops where the
+  // cipher would need the first keyword character, with the output cleared,
+  // rather than leave a result on screen that belongs to another input.
+  if (keyword.empty()) {
+    ResultText.clear();
+    return;
+  }
   const CipherMode mode =
       RadioGroup1->ItemIndex() == 0 ? CipherMode::Encipher : CipherMode::Decipher;
   ResultText = TransformText(InputText, keyword, mode);

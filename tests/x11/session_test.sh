@@ -20,6 +20,10 @@ if [ -z "${QUILLMAR_IN_XVFB:-}" ]; then
     "$0" "$app" "$close_window" ${screenshot:+"$screenshot"}
 fi
 
+# The program meets X11 here, whatever platform the caller's environment names.
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1
