@@ -1,7 +1,12 @@
 #include "TForm.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
 
+#include "ScreenFit.h"
 #include "TBitBtn.h"
 #include "TabOrder.h"
 
@@ -71,11 +76,38 @@ bool TForm::focusFirst() {
 }
 
 void TForm::showEvent(QShowEvent* event) {
+  if (!shown_) fitOnScreen();
   QWidget::showEvent(event);
   if (!shown_) {
     shown_ = true;
     focusFirst();
   }
+}
+
+bool TForm::event(QEvent* event) {
+  // Once the window manager has framed the window, its real frame may not fit
+  // where the estimate did.
+  if (event->type() == QEvent::WindowActivate && !framed_) {
+    framed_ = true;
+    fitOnScreen();
+  }
+  return QWidget::event(event);
+}
+
+void TForm::fitOnScreen() {
+  QScreen* screen = QGuiApplication::screenAt(pos());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull()) {
+    // Not framed yet: a title bar and thin borders, as window managers draw them.
+    const int border = 2;
+    frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border,
+                     border);
+  }
+  const QRect outer(pos(), size().grownBy(frame));
+  const QPoint fitted = FitOnScreen(outer, screen->availableGeometry());
+  if (fitted != pos()) move(fitted);
 }
 
 }  // namespace quillmar::forms

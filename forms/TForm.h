@@ -11,6 +11,8 @@ class TBitBtn;
 // rules: Tab and Shift+Tab follow the controls' tab orders parent by parent,
 // Enter presses the default button, Escape the first cancel button, and the
 // first control in tab order takes the focus when the window first shows.
+// The window opens where its description places it, moved just enough to
+// fit the screen's free area if it would not.
 class TForm : public QWidget {
   Q_OBJECT
 
@@ -25,12 +27,15 @@ class TForm : public QWidget {
   bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  void fitOnScreen();
   TBitBtn* firstButton(bool (TBitBtn::*role)() const) const;
   bool focusFirst();
 
   bool shown_ = false;
+  bool framed_ = false;
 };
 
 }  // namespace quillmar::forms

@@ -14,7 +14,7 @@ declare -A groups=(
   [build]="cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
            fonts-liberation fonts-freefont-ttf qt6-translations-l10n"
   # unit tests, and driving the real program under a virtual X server
-  [test]="libgtest-dev xvfb xauth xdotool xclip imagemagick libxcb1-dev"
+  [test]="libgtest-dev xvfb xauth xdotool xclip x11-utils openbox imagemagick libxcb1-dev"
   # benchmarks, and timing the real window beside bare Qt widgets
   [bench]="libbenchmark-dev xvfb xauth xdotool xclip openbox libxcb1-dev libxcb-xfixes0-dev"
 )

@@ -1,0 +1,37 @@
+#include "ScreenFit.h"
+
+#include <gtest/gtest.h>
+
+namespace quillmar::forms {
+namespace {
+
+struct Case {
+  const char* name;
+  QRect available;
+  QPoint expected;
+};
+
+// The main window's frame: its client area of 809 x 705 with a 30-pixel
+// title bar and 2-pixel borders, where its description places it.
+const QRect kFrame(361, 340, 813, 737);
+
+class Fitting : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Fitting, MovesJustEnough) {
+  EXPECT_EQ(FitOnScreen(kFrame, GetParam().available), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScreenFit, Fitting,
+    ::testing::Values(
+        Case{"fits", {0, 0, 1920, 1200}, {361, 340}},
+        Case{"up_above_a_bottom_panel_on_1366x768", {0, 0, 1366, 740}, {361, 3}},
+        Case{"below_a_top_panel_on_1366x768", {0, 32, 1366, 736}, {361, 32}},
+        Case{"left_and_up_on_1024x768", {0, 0, 1024, 768}, {211, 31}},
+        Case{"scale_factor_2_on_2600x2000", {0, 0, 1300, 1000}, {361, 263}},
+        Case{"too_small_keeps_the_top_left", {0, 0, 800, 600}, {0, 0}},
+        Case{"a_second_screen_to_the_right", {1920, 0, 1280, 1024}, {1920, 287}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quillmar::forms

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Opens the real program on screens of several sizes and scale factors under
+# a window manager (openbox) and checks that the whole window, title bar
+# and every button, is on the screen.
+#
+#   screen_test.sh QUILLMAR [SCREENSHOT-DIR]
+#
+# With a second argument it saves a picture of each screen there.
+set -euo pipefail
+
+app=$(realpath "$1")
+shots=${2:+$(realpath -m "$2")}
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+check() { # WIDTH HEIGHT SCALE
+  local width=$1 height=$2 scale=$3
+  xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -s "$app" "$width" "$height" "$scale" "$shots" <<'SESSION'
+set -euo pipefail
+app=$1 width=$2 height=$3 scale=$4 shots=$5
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+sleep 1
+QT_SCALE_FACTOR=$scale "$app" &
+pid=$!
+trap 'kill $pid $wm 2>/dev/null || true' EXIT
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillmar$' | head -n 1)
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+# The frame the window manager drew around the client area: left, right, top, bottom.
+read -r left right top bottom < <(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+outer_x=$((X - left)) outer_y=$((Y - top))
+outer_right=$((X + WIDTH + right)) outer_bottom=$((Y + HEIGHT + bottom))
+echo "${width}x${height} at scale $scale: client ${WIDTH}x${HEIGHT} at $X,$Y; frame $outer_x,$outer_y to $outer_right,$outer_bottom"
+if [ -n "$shots" ]; then
+  mkdir -p "$shots"
+  import -window root "$shots/screen-${width}x${height}-scale${scale}.png"
+fi
+[ "$outer_x" -ge 0 ] && [ "$outer_y" -ge 0 ] || { echo "FAIL: the title bar is off the screen"; exit 1; }
+[ "$outer_right" -le "$width" ] && [ "$outer_bottom" -le "$height" ] ||
+  { echo "FAIL: the window reaches past the screen"; exit 1; }
+SESSION
+}
+
+check 1366 768 1 || fail "1366x768"
+check 1024 768 1 || fail "1024x768"
+check 2600 2000 2 || fail "2600x2000 at scale factor 2"
+check 1920 1200 1 || fail "1920x1200"
+echo "4 passed, 0 failed"
