@@ -126,18 +126,23 @@ PropertySetter captionOf(void (Widget::*setCaption)(const QString&)) {
 }
 
 template <typename Widget>
-ControlClass controlClass(Properties own = {}, QStringList events = {}) {
+ControlClass controlClass(Properties own = {}, QStringList events = {},
+                          std::vector<std::pair<QString, ReferenceSetter>> references = {}) {
   Properties properties = controlProperties();
   properties.insert(properties.end(), own.begin(), own.end());
   return {[](QWidget* parent) { return new Widget(parent); }, std::move(properties),
-          std::move(events)};
+          std::move(events), std::move(references)};
 }
 
 const std::map<QString, ControlClass>& controlClasses() {
   static const std::map<QString, ControlClass> classes = {
       {"TPanel", controlClass<TPanel>()},
-      {"TGroupBox", controlClass<TGroupBox>({{"Caption", captionOf(&QGroupBox::setTitle)}})},
-      {"TStaticText", controlClass<TStaticText>({{"Caption", captionOf(&QLabel::setText)}})},
+      {"TGroupBox", controlClass<TGroupBox>({{"Caption", captionOf(&TGroupBox::SetCaption)}})},
+      {"TStaticText",
+       controlClass<TStaticText>({{"Caption", captionOf(&QLabel::setText)}}, {},
+                                 {{"FocusControl", [](QWidget& w, QWidget& control) {
+                                     as<TStaticText>(w).setBuddy(&control);
+                                   }}})},
       {"TMemo", controlClass<TMemo>({}, {"OnChange()"})},
       {"TEdit", controlClass<TEdit>({{"Text",
                                       [](QWidget& w, const FormValue& v, const QDir&) {
@@ -146,7 +151,7 @@ const std::map<QString, ControlClass>& controlClasses() {
                                     {"OnChange()", "OnKeyPress(std::uint8_t&)"})},
       {"TRadioGroup",
        controlClass<TRadioGroup>({
-           {"Caption", captionOf(&QGroupBox::setTitle)},
+           {"Caption", captionOf(&TRadioGroup::SetCaption)},
            {"Items.Strings", [](QWidget& w, const FormValue& v,
                                 const QDir&) { as<TRadioGroup>(w).SetItems(ToStringList(v)); }},
            {"ItemIndex",
@@ -188,6 +193,13 @@ QString ControlClass::EventSignature(const QString& name) const {
   return {};
 }
 
+const ReferenceSetter* ControlClass::Reference(const QString& name) const {
+  for (const auto& [referenceName, setter] : references) {
+    if (referenceName == name) return &setter;
+  }
+  return nullptr;
+}
+
 const ControlClass* FindControlClass(const QString& className) {
   const auto& classes = controlClasses();
   const auto found = classes.find(className);
@@ -217,7 +229,7 @@ const ControlClass& FormClass() {
            w.setWindowIcon(icon);
          }},
     });
-    return ControlClass{nullptr, std::move(properties), {}};
+    return ControlClass{nullptr, std::move(properties), {}, {}};
   }();
   return form;
 }

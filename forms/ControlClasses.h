@@ -26,6 +26,9 @@ using PropertySetter =
 
 using Properties = std::vector<std::pair<QString, PropertySetter>>;
 
+// Sets a property whose value names another control of the window.
+using ReferenceSetter = std::function<void(QWidget& widget, QWidget& control)>;
+
 struct ControlClass {
   std::function<QWidget*(QWidget* parent)> create;
   // In the order they are set, whatever the order of the description: a
@@ -33,11 +36,15 @@ struct ControlClass {
   Properties properties;
   // Each event as the signal that raises it: "OnKeyPress(std::uint8_t&)".
   QStringList events;
+  // Set once every control of the window is built.
+  std::vector<std::pair<QString, ReferenceSetter>> references;
 
   // The index of a property in `properties`, or -1.
   int PropertyIndex(const QString& name) const;
   // The signature of an event, or an empty string.
   QString EventSignature(const QString& name) const;
+  // The setter of a property that names a control, or nullptr.
+  const ReferenceSetter* Reference(const QString& name) const;
 };
 
 // A control class by name, or nullptr where none is registered.

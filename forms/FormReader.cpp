@@ -39,6 +39,7 @@ class Builder {
     try {
       applyProperties(form_, FormClass(), root);
       buildChildren(form_, root);
+      setReferences();
       fillFields(root);
     } catch (...) {
       clearFields();
@@ -58,6 +59,13 @@ class Builder {
     QWidget* control;
     QMetaMethod signal;
     QMetaMethod handler;
+  };
+
+  struct Reference {
+    QWidget* widget;
+    const ReferenceSetter* set;
+    const FormProperty* property;
+    QString where;
   };
 
   [[noreturn]] void fail(int line, const QString& message) const {
@@ -104,6 +112,13 @@ class Builder {
         bindings_.push_back(binding(widget, event, property, where));
         continue;
       }
+      if (const ReferenceSetter* set = widgetClass.Reference(property.name)) {
+        if (property.value.kind != FormValue::Kind::Identifier) {
+          fail(property.line, QStringLiteral("%1: expected the name of a control").arg(where));
+        }
+        references_.push_back({&widget, set, &property, where});
+        continue;
+      }
       const int index = widgetClass.PropertyIndex(property.name);
       if (index < 0) {
         fail(property.line, QStringLiteral("%1: %2 has no property '%3'")
@@ -121,6 +136,17 @@ class Builder {
         fail(property->line, QStringLiteral("%1.%2: %3")
                                  .arg(object.name, property->name, QString::fromUtf8(error.what())));
       }
+    }
+  }
+
+  void setReferences() {
+    for (const Reference& reference : references_) {
+      const auto found = controls_.find(reference.property->value.text);
+      if (found == controls_.end()) {
+        fail(reference.property->line, QStringLiteral("%1: there is no control '%2'")
+                                           .arg(reference.where, reference.property->value.text));
+      }
+      (*reference.set)(*reference.widget, *found->second.first);
     }
   }
 
@@ -198,6 +224,7 @@ class Builder {
   std::vector<QWidget*> topControls_;
   std::map<QString, std::pair<QWidget*, const FormObject*>> controls_;
   std::vector<Binding> bindings_;
+  std::vector<Reference> references_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "MemoText.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quillmar::forms {
@@ -21,6 +22,29 @@ std::size_t MemoText::PreviousBoundary(std::size_t pos) const {
 std::size_t MemoText::NextBoundary(std::size_t pos) const {
   if (pos >= codes_.size()) return codes_.size();
   return IsBoundary(pos + 1) ? pos + 1 : pos + 2;
+}
+
+int MemoText::ShownOffset(std::size_t pos) const {
+  pos = std::min(pos, codes_.size());
+  std::size_t pairs = 0;
+  for (std::size_t at = codes_.find("\r\n"); at != std::string::npos && at + 2 <= pos;
+       at = codes_.find("\r\n", at + 2)) {
+    ++pairs;
+  }
+  return static_cast<int>(pos - pairs);
+}
+
+std::size_t MemoText::PositionOfShownOffset(int offset) const {
+  std::size_t left = static_cast<std::size_t>(std::max(offset, 0));
+  std::size_t pos = 0;
+  for (;;) {
+    const std::size_t pair = codes_.find("\r\n", pos);
+    const std::size_t run = (pair == std::string::npos ? codes_.size() : pair) - pos;
+    if (left <= run) return pos + left;
+    if (pair == std::string::npos) return codes_.size();
+    left -= run + 1;  // the characters before the pair, and the line break
+    pos = pair + 2;
+  }
 }
 
 MemoText::Step MemoText::apply(Step step) {
@@ -65,6 +89,16 @@ MemoText::Span MemoText::Redo() {
   undo_.push_back(apply(std::move(step)));
   mergeable_ = false;
   return {undo_.back().from, undo_.back().from + undo_.back().insertedLength};
+}
+
+MemoText::Span MemoText::UndoTakes() const {
+  if (undo_.empty()) return {};
+  return {undo_.back().from, undo_.back().from + undo_.back().insertedLength};
+}
+
+MemoText::Span MemoText::RedoTakes() const {
+  if (redo_.empty()) return {};
+  return {redo_.back().from, redo_.back().from + redo_.back().insertedLength};
 }
 
 void MemoText::Assign(std::string codes) {

@@ -37,6 +37,11 @@ class MemoText {
   std::size_t PreviousBoundary(std::size_t pos) const;
   std::size_t NextBoundary(std::size_t pos) const;
 
+  // Between positions and the offsets of the characters the memo shows, where
+  // a line break counts as one.
+  int ShownOffset(std::size_t pos) const;
+  std::size_t PositionOfShownOffset(int offset) const;
+
   // The user replaces [from, to) by `inserted`. Typing merges with the step
   // before it when it continues it. Returns where the inserted codes stand.
   // Replacing the whole text takes `inserted` over instead of copying it.
@@ -49,6 +54,9 @@ class MemoText {
   // Each returns the codes the step put back.
   Span Undo();
   Span Redo();
+  // The codes the next undo or redo takes out.
+  Span UndoTakes() const;
+  Span RedoTakes() const;
 
   // The program's own changes: not undo steps.
   void Assign(std::string codes);

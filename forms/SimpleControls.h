@@ -19,15 +19,21 @@ class TPanel : public QFrame {
   }
 };
 
-// A framed group with a caption.
+// A framed group with a caption, which is also its name for a screen
+// reader (Qt would give an inner group its outer group's title).
 class TGroupBox : public QGroupBox {
   Q_OBJECT
 
  public:
   explicit TGroupBox(QWidget* parent = nullptr) : QGroupBox(parent) {}
+  void SetCaption(const QString& caption) {
+    setTitle(caption);
+    setAccessibleName(QString(caption).remove(u'&'));
+  }
 };
 
-// A caption on its own.
+// A caption on its own; with a FocusControl, that control's label, which a
+// screen reader speaks as its name and whose mnemonic focuses it.
 class TStaticText : public QLabel {
   Q_OBJECT
 

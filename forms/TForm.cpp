@@ -6,13 +6,14 @@
 #include <QStyle>
 #include <QWindow>
 
+#include "Accessibility.h"
 #include "ScreenFit.h"
 #include "TBitBtn.h"
 #include "TabOrder.h"
 
 namespace quillmar::forms {
 
-TForm::TForm(QWidget* parent) : QWidget(parent) {}
+TForm::TForm(QWidget* parent) : QWidget(parent) { RegisterAccessibility(); }
 
 QList<QWidget*> TForm::TabStops() const { return forms::TabStops(*this); }
 

@@ -1,5 +1,6 @@
 #include "TMemo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -163,12 +164,44 @@ void TMemo::appendLineByProgram(std::string_view line) {
 void TMemo::edit(std::size_t from, std::size_t to, std::string codes, bool typing) {
   const QRect oldCursor = cursorRect();
   const std::size_t oldTop = topLine_;
+  const QString removed = QAccessible::isActive()
+                              ? fromSingleByte(std::string_view(text_.Codes()).substr(from, to - from))
+                              : QString();
+  const std::size_t insertedLength = codes.size();
   const MemoText::Span span = text_.Edit(from, to, std::move(codes), typing);
   cursor_ = anchor_ = text_.Snap(span.end);
   atLineEnd_ = false;
   preferredX_ = -1;
   afterChange(from);
   showChange(from, oldTop, oldCursor);
+  tellChange(from, removed, insertedLength);
+}
+
+void TMemo::tellChange(std::size_t from, const QString& removed, std::size_t insertedLength) {
+  if (!QAccessible::isActive()) return;
+  const int offset = text_.ShownOffset(from);
+  if (!removed.isEmpty()) {
+    QAccessibleTextRemoveEvent event(this, offset, removed);
+    QAccessible::updateAccessibility(&event);
+  }
+  if (insertedLength > 0) {
+    QAccessibleTextInsertEvent event(
+        this, offset,
+        fromSingleByte(std::string_view(text_.Codes()).substr(from, insertedLength)));
+    QAccessible::updateAccessibility(&event);
+  }
+  tellCursor();
+}
+
+void TMemo::tellCursor() {
+  if (!QAccessible::isActive()) return;
+  QAccessibleTextCursorEvent cursor(this, text_.ShownOffset(cursor_));
+  QAccessible::updateAccessibility(&cursor);
+  if (hasSelection()) {
+    QAccessibleTextSelectionEvent selection(this, text_.ShownOffset(selectionStart()),
+                                            text_.ShownOffset(selectionEnd()));
+    QAccessible::updateAccessibility(&selection);
+  }
 }
 
 void TMemo::afterChange(std::size_t from) {
@@ -242,22 +275,34 @@ void TMemo::Undo() {
   if (!text_.CanUndo()) return;
   const QRect oldCursor = cursorRect();
   const std::size_t oldTop = topLine_;
+  const MemoText::Span takes = text_.UndoTakes();
+  const QString removed =
+      QAccessible::isActive()
+          ? fromSingleByte(std::string_view(text_.Codes()).substr(takes.start, takes.end - takes.start))
+          : QString();
   const MemoText::Span span = text_.Undo();
   cursor_ = anchor_ = text_.Snap(span.end);
   atLineEnd_ = false;
   afterChange(span.start);
   showChange(span.start, oldTop, oldCursor);
+  tellChange(span.start, removed, span.end - span.start);
 }
 
 void TMemo::Redo() {
   if (!text_.CanRedo()) return;
   const QRect oldCursor = cursorRect();
   const std::size_t oldTop = topLine_;
+  const MemoText::Span takes = text_.RedoTakes();
+  const QString removed =
+      QAccessible::isActive()
+          ? fromSingleByte(std::string_view(text_.Codes()).substr(takes.start, takes.end - takes.start))
+          : QString();
   const MemoText::Span span = text_.Redo();
   cursor_ = anchor_ = text_.Snap(span.end);
   atLineEnd_ = false;
   afterChange(span.start);
   showChange(span.start, oldTop, oldCursor);
+  tellChange(span.start, removed, span.end - span.start);
 }
 
 void TMemo::setPrimarySelection() const {
@@ -372,6 +417,7 @@ void TMemo::moveCursor(std::size_t pos, bool select, bool atLineEnd) {
   showCursorNow();
   update();
   if (select) setPrimarySelection();
+  tellCursor();
 }
 
 // Geometry --------------------------------------------------------------------
@@ -417,6 +463,24 @@ std::size_t TMemo::posAt(QPoint point, bool* atLineEnd) {
   const std::size_t pos = posAtX(found, std::int64_t{point.x() - area.left()} * 64, &pastEnd);
   *atLineEnd = pastEnd && !found.last && found.end == found.next && found.end > found.start;
   return pos;
+}
+
+QRect TMemo::characterRect(std::size_t pos) {
+  const QRect area = textArea();
+  const std::size_t line = wrap().LineOf(text_.Codes(), pos);
+  const LineWrap::Line found = wrap_.LineAt(text_.Codes(), line);
+  const std::int64_t x = xOf(found, pos);
+  const std::int64_t advance =
+      pos < found.end ? glyphs().Advances()[static_cast<unsigned char>(text_.Codes()[pos])] : 0;
+  const std::int64_t row = static_cast<std::int64_t>(line) - static_cast<std::int64_t>(topLine_);
+  return QRect(area.left() + static_cast<int>(x / 64),
+               area.top() + static_cast<int>(row * glyphs().LineHeight()),
+               static_cast<int>(advance / 64), glyphs().LineHeight());
+}
+
+std::pair<std::size_t, std::size_t> TMemo::visualLineAt(std::size_t pos) {
+  const LineWrap::Line line = wrap().LineAt(text_.Codes(), wrap_.LineOf(text_.Codes(), pos));
+  return {line.start, line.next};
 }
 
 QRect TMemo::cursorRect() {

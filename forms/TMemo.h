@@ -96,6 +96,7 @@ class TMemo : public QFrame {
 
  private:
   friend class TStrings;
+  friend class TMemoAccessible;
   enum class Motion {
     PreviousChar,
     NextChar,
@@ -164,6 +165,12 @@ class TMemo : public QFrame {
   std::size_t posAtX(const LineWrap::Line& line, std::int64_t x, bool* pastEnd);
   std::size_t posAt(QPoint point, bool* atLineEnd);
   QRect cursorRect();
+  // Where the code at `pos` is drawn, and the visual line that holds it.
+  QRect characterRect(std::size_t pos);
+  std::pair<std::size_t, std::size_t> visualLineAt(std::size_t pos);
+  // Tells a screen reader, if one listens, of a change or of the cursor.
+  void tellChange(std::size_t from, const QString& removed, std::size_t insertedLength);
+  void tellCursor();
   void scrollTo(std::size_t topLine);
   void ensureCursorVisible();
   void showCursorNow();

@@ -7,6 +7,11 @@ namespace quillmar::forms {
 
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) { new QVBoxLayout(this); }
 
+void TRadioGroup::SetCaption(const QString& caption) {
+  setTitle(caption);
+  setAccessibleName(QString(caption).remove(u'&'));
+}
+
 void TRadioGroup::SetItems(const QStringList& items) {
   const int checked = ItemIndex();
   qDeleteAll(buttons_);

@@ -16,6 +16,9 @@ class TRadioGroup : public QGroupBox {
  public:
   explicit TRadioGroup(QWidget* parent = nullptr);
 
+  // The caption, which is also the group's name for a screen reader.
+  void SetCaption(const QString& caption);
+
   void SetItems(const QStringList& items);
   int ItemIndex() const;
   void SetItemIndex(int index);

@@ -61,6 +61,7 @@ object Form1: TForm1
           Width = 45
           Height = 17
           Caption = 'Keyword'
+          FocusControl = Edit1
           TabOrder = 2
         end
         object RadioGroup1: TRadioGroup
