@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
-#include <QPalette>
 #include <QWidget>
 #include <stdexcept>
 
@@ -48,15 +47,6 @@ void changeFont(QWidget& widget, const std::function<void(QFont&)>& change) {
   widget.setFont(font);
 }
 
-void setTextColor(QWidget& widget, const QColor& color) {
-  QPalette palette = widget.palette();
-  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    palette.setColor(QPalette::Active, role, color);
-    palette.setColor(QPalette::Inactive, role, color);
-  }
-  widget.setPalette(palette);
-}
-
 Properties fontProperties() {
   return {
       {"Font.Name",
@@ -84,7 +74,7 @@ Properties fontProperties() {
          });
        }},
       {"Font.Color",
-       [](QWidget& w, const FormValue& v, const QDir&) { setTextColor(w, ToColor(v)); }},
+       [](QWidget& w, const FormValue& v, const QDir&) { SetTextColour(w, ToColor(v)); }},
   };
 }
 
@@ -212,13 +202,8 @@ const ControlClass& FormClass() {
         boundsProperties(QStringLiteral("ClientWidth"), QStringLiteral("ClientHeight"), 1);
     properties.insert(properties.end(), {
         {"Caption", captionOf(&QWidget::setWindowTitle)},
-        {"Color",
-         [](QWidget& w, const FormValue& v, const QDir&) {
-           QPalette palette = w.palette();
-           palette.setColor(QPalette::Window, ToColor(v));
-           w.setPalette(palette);
-           w.setAutoFillBackground(true);
-         }},
+        {"Color", [](QWidget& w, const FormValue& v,
+                     const QDir&) { SetBackgroundColour(w, ToColor(v)); }},
         {"Icon",
          [](QWidget& w, const FormValue& v, const QDir& descriptionDir) {
            const QString path = descriptionDir.filePath(ToText(v));

@@ -1,7 +1,5 @@
 #include "PropertyValues.h"
 
-#include <QApplication>
-#include <QPalette>
 #include <stdexcept>
 
 namespace quillmar::forms {
@@ -53,17 +51,17 @@ QStringList ToStringList(const FormValue& value) {
   return value.items;
 }
 
-QColor ToColor(const FormValue& value) {
+DesignColour ToColor(const FormValue& value) {
   // The system colours follow the desktop's palette, as they did on the
   // platform the names come from.
-  const QPalette system = QApplication::palette();
-  return ToChoice<QColor>(value, {{"clBlack", QColor(0x00, 0x00, 0x00)},
-                                  {"clMaroon", QColor(0x80, 0x00, 0x00)},
-                                  {"clRed", QColor(0xFF, 0x00, 0x00)},
-                                  {"clWhite", QColor(0xFF, 0xFF, 0xFF)},
-                                  {"clBtnFace", system.color(QPalette::Button)},
-                                  {"clWindow", system.color(QPalette::Base)},
-                                  {"clWindowText", system.color(QPalette::WindowText)}});
+  return ToChoice<DesignColour>(
+      value, {{"clBlack", {QColor(0x00, 0x00, 0x00)}},
+              {"clMaroon", {QColor(0x80, 0x00, 0x00)}},
+              {"clRed", {QColor(0xFF, 0x00, 0x00)}},
+              {"clWhite", {QColor(0xFF, 0xFF, 0xFF)}},
+              {"clBtnFace", {QColor(), QPalette::Button}},
+              {"clWindow", {QColor(), QPalette::Base}},
+              {"clWindowText", {QColor(), QPalette::WindowText}}});
 }
 
 QStringList ToSet(const FormValue& value, const QStringList& allowed) {

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "DesignColours.h"
 #include "FormDescription.h"
 
 namespace quillmar::forms {
@@ -17,7 +18,7 @@ int ToInteger(const FormValue& value, int min, int max);
 QString ToText(const FormValue& value);
 bool ToBoolean(const FormValue& value);
 QStringList ToStringList(const FormValue& value);
-QColor ToColor(const FormValue& value);
+DesignColour ToColor(const FormValue& value);
 
 // An identifier out of a fixed set of names, each standing for one value.
 template <typename T>
