@@ -1,3 +1,4 @@
+#include <QGuiApplication>
 #include <cstdio>
 
 #include "FormError.h"
@@ -6,6 +7,8 @@
 
 int main(int argc, char* argv[]) {
   quillmar::forms::TApplication Application(argc, argv);
+  // The desktop entry's id, so that docks and task bars match the window with it.
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUILLMAR_DESKTOP_ID));
   Application.Initialize();
   quillmar::TForm1* Form1 = nullptr;
   try {

@@ -206,10 +206,16 @@ const ControlClass& FormClass() {
                      const QDir&) { SetBackgroundColour(w, ToColor(v)); }},
         {"Icon",
          [](QWidget& w, const FormValue& v, const QDir& descriptionDir) {
-           const QString path = descriptionDir.filePath(ToText(v));
-           const QIcon icon(path);
-           if (!QFileInfo::exists(path) || icon.availableSizes().isEmpty()) {
-             ThrowExpected(QStringLiteral("a picture file beside the description"), v);
+           // One picture, or a list of the same picture in several sizes.
+           const QStringList files =
+               v.kind == FormValue::Kind::StringList ? ToStringList(v) : QStringList{ToText(v)};
+           QIcon icon;
+           for (const QString& file : files) {
+             const QString path = descriptionDir.filePath(file);
+             if (!QFileInfo::exists(path) || QIcon(path).availableSizes().isEmpty()) {
+               ThrowExpected(QStringLiteral("picture files beside the description"), v);
+             }
+             icon.addFile(path);
            }
            w.setWindowIcon(icon);
          }},

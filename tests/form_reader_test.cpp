@@ -144,7 +144,7 @@ class FormReaderTest : public QObject {
     row("stray character", "Left = 10", "Left = 10;", "test.dfm:3: unexpected character ';'");
     row("icon that is not there", "Left = 10",
         "Left = 10\n  end\n  object X: TPanel\n  end\n  Icon = 'none.png'\n  object Y: TPanel",
-        "test.dfm:7: Form1.Icon: expected a picture file beside the description, found 'none.png'");
+        "test.dfm:7: Form1.Icon: expected picture files beside the description, found 'none.png'");
   }
 
   void brokenDescriptionsAreRefused() {

@@ -106,7 +106,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.form->windowTitle(), QStringLiteral("Quillmar"));
     QCOMPARE(w.form->size(), QSize(809, 705));
     QCOMPARE(w.form->pos(), QPoint(361, 340));
-    QVERIFY(w.form->windowIcon().availableSizes().contains(QSize(48, 48)));
+    // The designed 48-pixel icon, and sharp ones for docks and high resolutions.
+    for (const int size : {16, 32, 48, 64, 128, 256})
+      QVERIFY(w.form->windowIcon().availableSizes().contains(QSize(size, size)));
     QCOMPARE(w.form->palette().color(QPalette::Window),
              QApplication::palette().color(QPalette::Button));
   }

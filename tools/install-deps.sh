@@ -4,7 +4,7 @@
 #   install-deps.sh [build] [test] [bench]
 #
 # build: compiling and running the program; test: the tests; bench: the
-# benchmarks. Needs root (or sudo) only when something is missing.
+# benchmarks; package: the Debian package. Needs root (or sudo) only when something is missing.
 set -euo pipefail
 
 declare -A groups=(
@@ -13,10 +13,14 @@ declare -A groups=(
   # user's language
   [build]="cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
            fonts-liberation fonts-freefont-ttf qt6-translations-l10n"
-  # unit tests, and driving the real program under a virtual X server
-  [test]="libgtest-dev xvfb xauth xdotool xclip x11-utils openbox imagemagick libxcb1-dev"
+  # unit tests, driving the real program under a virtual X server, and the
+  # validators of what it installs
+  [test]="libgtest-dev xvfb xauth xdotool xclip x11-utils openbox imagemagick libxcb1-dev
+          desktop-file-utils appstream"
   # benchmarks, and timing the real window beside bare Qt widgets
   [bench]="libbenchmark-dev xvfb xauth xdotool xclip openbox libxcb1-dev libxcb-xfixes0-dev"
+  # the Debian package, and a fresh Debian root to try it in
+  [package]="dpkg-dev lintian debootstrap"
 )
 
 missing=()
@@ -30,8 +34,14 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 
-echo "Installing: ${missing[*]}"
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null || ! sudo -v 2>/dev/null; then
+    echo "Quillmar needs these Debian packages; please install them as root: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -11,7 +11,13 @@ object Form1: TForm1
   Font.Height = 11
   Font.Name = 'MS Sans Serif'
   Font.Style = []
-  Icon = 'quillmar.png'
+  Icon = (
+    'icons/quillmar-16.png'
+    'icons/quillmar-32.png'
+    'icons/quillmar-48.png'
+    'icons/quillmar-64.png'
+    'icons/quillmar-128.png'
+    'icons/quillmar-256.png')
   object Panel1: TPanel
     Left = 0
     Top = 0

@@ -61,6 +61,11 @@ memo2=(500 200)
 close=(600 668)
 
 start
+# The window tells the desktop which menu entry it belongs to.
+entry=$(dirname "$0")/../../data/org.quillmar.quillmar.desktop
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+xprop -id "$wid" WM_CLASS | grep -q "\"$wm_class\"" || fail "WM_CLASS is not '$wm_class'"
+echo "ok: the window's class is the menu entry's"
 xdotool type --delay 30 'Geheim'            # the keyword field has the focus at start
 click "${memo1[@]}"
 xdotool type --delay 30 'Hallo Welt'
@@ -104,4 +109,4 @@ start
 "$close_window" "$wid"
 expect_exit "the window manager's close"
 echo "ok: the window manager's close ended the program with exit code 0"
-echo "4 passed, 0 failed"
+echo "5 passed, 0 failed"

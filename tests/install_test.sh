@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder (DESTDIR), as a package build
+# does, and checks what a desktop finds there: the executable, the menu
+# entry, the icons at every size, the AppStream data and the manual page,
+# each passing its validator.
+#
+#   install_test.sh BUILD-DIR
+set -euo pipefail
+build=$(realpath "$1")
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+id=org.quillmar.quillmar
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+share="$stage/usr/share"
+
+[ -x "$stage/usr/bin/quillmar" ] || fail "no executable in usr/bin"
+desktop="$share/applications/$id.desktop"
+[ -f "$desktop" ] || fail "no menu entry"
+desktop-file-validate "$desktop" || fail "the menu entry does not validate"
+grep -q '^Exec=quillmar$' "$desktop" || fail "the menu entry does not start quillmar without a file"
+grep -q '^Categories=Utility;' "$desktop" || fail "the menu entry is not under Utility"
+grep -q "^Icon=$id\$" "$desktop" || fail "the menu entry does not name the icon"
+echo "ok: the menu entry"
+
+for size in 16 32 48 64 128 256; do
+  icon="$share/icons/hicolor/${size}x${size}/apps/$id.png"
+  [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "no ${size}-pixel icon"
+done
+[ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
+echo "ok: the icons"
+
+metainfo="$share/metainfo/$id.metainfo.xml"
+appstreamcli validate --no-net --pedantic "$metainfo" | tee "$stage/validate.log"
+grep -qE '^[EWIP]:' "$stage/validate.log" && fail "the AppStream data has findings"
+echo "ok: the AppStream data"
+
+zcat "$share/man/man1/quillmar.1.gz" | grep -q '^\.TH QUILLMAR 1' || fail "no manual page"
+[ -f "$share/doc/quillmar/copyright" ] || fail "no licence"
+echo "ok: the manual page and the licence"
+echo "4 passed, 0 failed"
