@@ -1,6 +1,9 @@
 #include "cipher.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "Kernels.h"
 
 namespace quillmar {
 
@@ -23,30 +26,49 @@ std::uint8_t DecipherChar(std::uint8_t m, std::uint8_t k) {
   return static_cast<std::uint8_t>((int{m} - int{k} + 90) & 0xFF);
 }
 
-namespace {
-
-// One loop for both directions; the character rule is a template argument so
-// that it is inlined into the loop.
-template <std::uint8_t (*Transform)(std::uint8_t, std::uint8_t)>
-std::string applyKeyword(std::string_view text, std::string_view keyword) {
-  std::string result(text.size(), '\0');
-  std::size_t keyPos = 0;
-  for (std::size_t textPos = 0; textPos < text.size(); ++textPos) {
-    if (keyPos == keyword.size()) keyPos = 0;
-    const auto m = UpperAscii(static_cast<std::uint8_t>(text[textPos]));
-    const auto k = static_cast<std::uint8_t>(keyword[keyPos++]);
-    result[textPos] = static_cast<char>(Transform(m, k));
-  }
-  return result;
+KeywordRun::KeywordRun(std::string_view keyword, CipherMode mode)
+    : length_(keyword.size()), mode_(mode) {
+  if (keyword.empty()) throw std::invalid_argument("the keyword is empty");
+  // Far enough that a vector of keys can be read from any position at once.
+  const std::size_t size = keyword.size() + kernels::kWidest;
+  keys_.reserve(size);
+  keys_ = keyword;
+  while (keys_.size() < size) keys_.append(keys_, 0, std::min(keys_.size(), size - keys_.size()));
 }
 
-}  // namespace
+void KeywordRun::Apply(std::string_view text, char* out) {
+  position_ = kernels::Current()(reinterpret_cast<const unsigned char*>(text.data()),
+                                 reinterpret_cast<unsigned char*>(out), text.size(),
+                                 reinterpret_cast<const unsigned char*>(keys_.data()), length_,
+                                 position_, mode_);
+}
 
 std::string TransformText(std::string_view text, std::string_view keyword, CipherMode mode) {
   if (text.empty()) return {};
-  if (keyword.empty()) throw std::invalid_argument("TransformText: the keyword is empty");
-  return mode == CipherMode::Encipher ? applyKeyword<EncipherChar>(text, keyword)
-                                      : applyKeyword<DecipherChar>(text, keyword);
+  if (keyword.empty()) throw std::invalid_argument("the keyword is empty");
+  std::string result;
+  // Written once, by the cipher, with no pass to clear it first. (The
+  // library's first version of this call may offer more room than asked
+  // for, so the size returned is the text's, not the one passed in.)
+  result.resize_and_overwrite(text.size(), [&](char* out, std::size_t) {
+    if (keyword.size() >= text.size()) {
+      // The keyword never wraps: the cipher reads it as it is.
+      kernels::Current()(reinterpret_cast<const unsigned char*>(text.data()),
+                         reinterpret_cast<unsigned char*>(out), text.size(),
+                         reinterpret_cast<const unsigned char*>(keyword.data()), keyword.size(),
+                         0, mode);
+    } else {
+      KeywordRun(keyword, mode).Apply(text, out);
+    }
+    return text.size();
+  });
+  return result;
 }
+
+std::vector<std::string_view> CipherPaths() { return kernels::Supported(); }
+
+std::string_view CipherPath() { return kernels::CurrentName(); }
+
+bool UseCipherPath(std::string_view name) { return kernels::Use(name); }
 
 }  // namespace quillmar

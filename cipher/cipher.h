@@ -4,9 +4,11 @@
 // (one char per character code); no alphabet table is used: every code goes
 // through the same fixed arithmetic, and A-Z wrap around cyclically.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillmar {
 
@@ -19,9 +21,34 @@ std::uint8_t UpperAscii(std::uint8_t c);
 std::uint8_t EncipherChar(std::uint8_t m, std::uint8_t k);
 std::uint8_t DecipherChar(std::uint8_t m, std::uint8_t k);
 
+// A keyword applied to a text that may come in pieces: the keyword runs on
+// from one piece to the next as it would across one text. Throws
+// std::invalid_argument for an empty keyword.
+class KeywordRun {
+ public:
+  KeywordRun(std::string_view keyword, CipherMode mode);
+
+  // Writes text.size() codes to `out`, which may be text.data() itself.
+  void Apply(std::string_view text, char* out);
+
+ private:
+  std::string keys_;  // the keyword, repeated far enough that any block can be read at once
+  std::size_t length_;
+  std::size_t position_ = 0;
+  CipherMode mode_;
+};
+
 // Every text character uses up one keyword character, whatever it is, and the
 // keyword repeats from its first character. The result is as long as the text.
 // Throws std::invalid_argument for an empty keyword with a non-empty text.
 std::string TransformText(std::string_view text, std::string_view keyword, CipherMode mode);
+
+// The ways the cipher can run on this processor, the plainest first
+// ("scalar", then the vector units: "sse2", "avx2", "avx512" or "neon").
+// The widest runs unless the variable QUILLMAR_CIPHER_PATH names another.
+std::vector<std::string_view> CipherPaths();
+std::string_view CipherPath();
+// Makes the cipher run one of them; false where it cannot run here.
+bool UseCipherPath(std::string_view name);
 
 }  // namespace quillmar

@@ -172,6 +172,66 @@ TEST(TransformText, TextsAndKeywordsOfAnyLength) {
   }
 }
 
+// The plain reference every path is held to: one code at a time, from the
+// character rules the tables above vouch for.
+std::string reference(std::string_view text, std::string_view key, CipherMode mode) {
+  std::string result(text.size(), ' ');
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::uint8_t m = UpperAscii(static_cast<std::uint8_t>(text[i]));
+    const auto k = static_cast<std::uint8_t>(key[i % key.size()]);
+    result[i] = static_cast<char>(mode == CipherMode::Encipher ? EncipherChar(m, k)
+                                                                : DecipherChar(m, k));
+  }
+  return result;
+}
+
+// Each way the cipher can run on this processor (QUILLMAR_CIPHER_PATH picks
+// one for the whole program), over every keyword length up to 130 and every
+// alignment of the text up to 63, on texts of every code.
+class EveryPath : public ::testing::TestWithParam<std::string_view> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(UseCipherPath(GetParam())); }
+  void TearDown() override { UseCipherPath(CipherPaths().back()); }
+};
+
+TEST_P(EveryPath, MatchesThePlainReference) {
+  std::mt19937 random(16122026);
+  alignas(64) char buffer[64 + 1000];
+  for (char& c : buffer) c = static_cast<char>(random());
+  for (std::size_t length = 1; length <= 130; ++length) {
+    std::string key(length, ' ');
+    for (char& c : key) c = static_cast<char>(random());
+    for (std::size_t alignment = 0; alignment < 64; ++alignment) {
+      const std::string_view text(buffer + alignment, 700 + random() % 300);
+      for (const CipherMode mode : {CipherMode::Encipher, CipherMode::Decipher}) {
+        ASSERT_EQ(TransformText(text, key, mode), reference(text, key, mode))
+            << "keyword length " << length << ", alignment " << alignment;
+      }
+    }
+  }
+}
+
+TEST_P(EveryPath, TheKeywordRunsOnAcrossPieces) {
+  std::mt19937 random(1612);
+  std::string text(5000, ' ');
+  for (char& c : text) c = static_cast<char>(random());
+  for (const std::size_t length : {1u, 7u, 64u, 65u, 65537u}) {
+    std::string key(length, ' ');
+    for (char& c : key) c = static_cast<char>(random());
+    KeywordRun run(key, CipherMode::Encipher);
+    std::string pieces = text;  // each piece in place
+    for (std::size_t at = 0; at < pieces.size();) {
+      const std::size_t size = std::min<std::size_t>(random() % 200, pieces.size() - at);
+      run.Apply(std::string_view(pieces).substr(at, size), pieces.data() + at);
+      at += size;
+    }
+    EXPECT_EQ(pieces, reference(text, key, CipherMode::Encipher)) << "keyword length " << length;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cipher, EveryPath, ::testing::ValuesIn(CipherPaths()),
+                         [](const auto& info) { return std::string(info.param); });
+
 TEST(TransformText, EmptyTextGivesEmptyResult) {
   EXPECT_EQ(encipher("", "KEY"), "");
   EXPECT_EQ(encipher("", ""), "");
