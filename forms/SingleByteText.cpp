@@ -1,139 +1,72 @@
 #include "SingleByteText.h"
 
-#include <array>
-#include <memory>
+#include "SingleByteVectors.h"
 
 namespace quillmar::forms {
 namespace {
 
-constexpr char16_t kLineSeparator = 0x2028;
-constexpr char16_t kParagraphSeparator = 0x2029;
-constexpr std::int16_t kNoCode = -1;
-
-// Windows-1252 0x80-0x9F. The five codes it leaves undefined keep their C1
-// value, as Windows itself maps them.
-constexpr std::array<char16_t, 32> kHighCodes = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  //
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-constexpr char16_t characterOf(std::uint8_t code) {
-  return code >= 0x80 && code < 0xA0 ? kHighCodes[code - 0x80] : code;
-}
-
-// The stand-ins, for the codes whose own character shows as nothing, as
-// something else, or as a box no one can tell from another: the control
-// codes as their pictures (U+2400 ff.), the five undefined codes as APL
-// quads, each with its own mark, the no-break space as the shouldered open
-// box and the soft hyphen as a double hyphen. 0 where the code shows as its
-// own character. Every stand-in is in FreeMono.
-constexpr char16_t standInOf(std::uint8_t code) {
-  if (code < 0x20) return static_cast<char16_t>(0x2400 + code);
-  switch (code) {
-    case 0x7F:
-      return 0x2421;  // ␡
-    case 0x81:
-      return 0x2338;  // ⌸
-    case 0x8D:
-      return 0x2339;  // ⌹
-    case 0x8F:
-      return 0x233A;  // ⌺
-    case 0x90:
-      return 0x236F;  // ⍯
-    case 0x9D:
-      return 0x2370;  // ⍰
-    case 0xA0:
-      return 0x237D;  // ⍽
-    case 0xAD:
-      return 0x2E17;  // ⸗
-    default:
-      return 0;
-  }
-}
-
-constexpr std::array<char16_t, 256> kShownAs = [] {
-  std::array<char16_t, 256> table{};
-  for (int code = 0; code < 256; ++code) {
-    const auto byte = static_cast<std::uint8_t>(code);
-    table[code] = standInOf(byte) ? standInOf(byte) : characterOf(byte);
-  }
-  return table;
-}();
-
-// The code of every character of the Basic Multilingual Plane, kNoCode where
-// Windows-1252 has none: its own characters and the stand-ins alike.
-const std::array<std::int16_t, 0x10000>& codesOfCharacters() {
-  static const auto table = [] {
-    auto codes = std::make_unique<std::array<std::int16_t, 0x10000>>();
-    codes->fill(kNoCode);
-    for (int code = 0; code < 256; ++code) {
-      const auto byte = static_cast<std::uint8_t>(code);
-      (*codes)[characterOf(byte)] = static_cast<std::int16_t>(code);
-      if (standInOf(byte)) (*codes)[standInOf(byte)] = static_cast<std::int16_t>(code);
-    }
-    return codes;
-  }();
-  return *table;
-}
-
-bool isLineBreak(char16_t c) {
-  return c == u'\r' || c == u'\n' || c == kLineSeparator || c == kParagraphSeparator;
-}
+bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == 0x2028 || c == 0x2029; }
 
 }  // namespace
 
-char16_t ShownAs(std::uint8_t code) { return kShownAs[code]; }
-
-bool IsStandIn(std::uint8_t code) { return standInOf(code) != 0; }
-
 std::string toSingleByte(QStringView text) {
-  const std::array<std::int16_t, 0x10000>& codes = codesOfCharacters();
+  const auto* in = reinterpret_cast<const char16_t*>(text.utf16());
+  const auto n = static_cast<std::size_t>(text.size());
   std::string bytes;
-  // Room for line breaks that grow to CR LF, and for a memo's typing after a paste.
-  const auto size = static_cast<std::size_t>(text.size());
-  bytes.reserve(size + size / 8);
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t c = text[i].unicode();
-    if (isLineBreak(c)) {
-      if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
-      bytes += "\r\n";
-      continue;
+  // Room for every character turning into CR LF; only what is written is
+  // ever touched, and nothing is cleared first. (The library's first version
+  // of this call may offer more room than asked for: the size returned is
+  // the one written.)
+  bytes.resize_and_overwrite(2 * n, [&](char* out, std::size_t) {
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < n;) {
+      const std::size_t mapped = VectorToCodes(in + i, n - i, out + used);
+      i += mapped;
+      used += mapped;
+      if (i == n) break;
+      const char16_t c = in[i++];
+      if (isLineBreak(c)) {
+        if (c == u'\r' && i < n && in[i] == u'\n') ++i;
+        out[used++] = '\r';
+        out[used++] = '\n';
+      } else if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(in[i])) {
+        ++i;  // a character beyond the plane is one character, and has no code
+        out[used++] = '?';
+      } else {
+        const int code = CodeOf(c);
+        out[used++] = static_cast<char>(code < 0 ? '?' : code);
+      }
     }
-    // A character beyond the plane is one character, and has no code.
-    if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
-      ++i;
-      bytes += '?';
-      continue;
-    }
-    const std::int16_t code = codes[c];
-    bytes += static_cast<char>(code == kNoCode ? '?' : code);
-  }
+    return used;
+  });
   return bytes;
 }
 
 QString fromSingleByte(std::string_view text) {
   QString shown(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
-  QChar* out = shown.data();
+  auto* out = reinterpret_cast<char16_t*>(shown.data());
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto code = static_cast<unsigned char>(text[i]);
-    if (code == '\r' && i + 1 < n && text[i + 1] == '\n') {
+  for (std::size_t i = 0; i < n;) {
+    const std::size_t mapped = VectorToShown(in + i, n - i, out);
+    i += mapped;
+    out += mapped;
+    if (i == n) break;
+    if (in[i] == '\r' && i + 1 < n && in[i + 1] == '\n') {
       *out++ = u'\n';
-      ++i;
+      i += 2;
     } else {
-      *out++ = QChar(kShownAs[code]);
+      *out++ = ShownAs(in[i++]);
     }
   }
-  shown.truncate(out - shown.data());
+  shown.truncate(reinterpret_cast<QChar*>(out) - shown.data());
   return shown;
 }
 
 QString fromSingleByteLine(std::string_view text) {
   QString shown(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
   QChar* out = shown.data();
-  for (const char code : text) *out++ = QChar(kShownAs[static_cast<unsigned char>(code)]);
+  for (const char code : text) *out++ = QChar(ShownAs(static_cast<std::uint8_t>(code)));
   return shown;
 }
 

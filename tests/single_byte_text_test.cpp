@@ -1,4 +1,5 @@
 #include <QSet>
+#include <random>
 #include <QTest>
 
 #include "SingleByteText.h"
@@ -36,6 +37,50 @@ class SingleByteTextTest : public QObject {
              QStringLiteral("\u2400\u240D\u2409\u240A\u2421\u237D\u2E17\u2338\u2370"));
     // A one-line field shows each code of a line break on its own.
     QCOMPARE(fromSingleByteLine("A\r\nB"), QStringLiteral("A\u240D\u240AB"));
+  }
+
+  void longTextsMapAsCharacterByCharacter() {
+    // Against a plain reference, on texts long enough for the vector paths,
+    // with every kind of character mixed in at random places.
+    std::mt19937 random(2026);
+    const char16_t pieces[] = {u'a', u'Z', u' ', u'~', 0x7F, 0xA0, 0xAD, 0xE4, 0xFF, 0x80, 0x81,
+                               0x9F, 0x2400, 0x241F, 0x2421, 0x2338, 0x2370, 0x237D, 0x2E17,
+                               0x20AC, 0x0178, 0x2122, 0x2713, u'\t', u'\r', u'\n', 0x2028,
+                               0x2029, 0xD83D, 0xDE00, 0xFFFF};
+    for (int round = 0; round < 300; ++round) {
+      QString text;
+      const int length = static_cast<int>(random() % 2000);
+      for (int i = 0; i < length; ++i) {
+        text += random() % 4 ? QChar(static_cast<char16_t>(u'a' + random() % 26))
+                             : QChar(pieces[random() % std::size(pieces)]);
+      }
+      std::string expected;
+      for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r' || c == u'\n' || c == 0x2028 || c == 0x2029) {
+          if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+          expected += "\r\n";
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+          ++i;
+          expected += '?';
+        } else {
+          const int code = quillmar::forms::CodeOf(c);
+          expected += static_cast<char>(code < 0 ? '?' : code);
+        }
+      }
+      QCOMPARE(toSingleByte(text), expected);
+
+      QString shown;
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (expected[i] == '\r' && i + 1 < expected.size() && expected[i + 1] == '\n') {
+          shown += u'\n';
+          ++i;
+        } else {
+          shown += QChar(quillmar::forms::ShownAs(static_cast<std::uint8_t>(expected[i])));
+        }
+      }
+      QCOMPARE(fromSingleByte(expected), shown);
+    }
   }
 
   void windows1252Characters_data() {

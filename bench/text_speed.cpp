@@ -1,0 +1,78 @@
+// The memos' text mapping against Qt's own conversions of the same text, in
+// the same run: reading a memo's text into single-byte codes (toSingleByte)
+// against QString::toLatin1(), and building the text a memo shows
+// (fromSingleByte) against QString::fromLatin1(); interleaved, the median of
+// several rounds, for letters-only text and text of all 256 codes.
+//
+//   text_speed [ROUNDS]
+#include <QString>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "SingleByteText.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+template <typename Work>
+double seconds(std::size_t repeats, Work work) {
+  const auto start = Clock::now();
+  for (std::size_t i = 0; i < repeats; ++i) work();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+template <typename Ours, typename Qts>
+double ratio(std::size_t size, int rounds, Ours ours, Qts qts) {
+  const std::size_t repeats = std::max<std::size_t>(1, (32u << 20) / size);
+  std::vector<double> mine;
+  std::vector<double> theirs;
+  for (int round = 0; round < rounds; ++round) {
+    theirs.push_back(seconds(repeats, qts));
+    mine.push_back(seconds(repeats, ours));
+  }
+  return median(theirs) / median(mine);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const int rounds = argc > 1 ? std::atoi(argv[1]) : 7;
+  std::mt19937 random(2026);
+  std::printf("| text | size | toSingleByte / toLatin1 | fromSingleByte / fromLatin1 | bound |\n");
+  std::printf("|---|---|---|---|---|\n");
+  for (const bool letters : {true, false}) {
+    for (const std::size_t size : {1u << 20, 8u << 20}) {
+      std::string codes(size, ' ');
+      for (char& c : codes) {
+        c = letters ? static_cast<char>((random() % 2 ? 'a' : 'A') + random() % 26)
+                    : static_cast<char>(random());
+      }
+      const QString shown = quillmar::forms::fromSingleByte(codes);
+      volatile std::size_t sink = 0;
+      const double in = ratio(
+          size, rounds, [&] { sink = sink + quillmar::forms::toSingleByte(shown).size(); },
+          [&] { sink = sink + static_cast<std::size_t>(shown.toLatin1().size()); });
+      const double out = ratio(
+          size, rounds, [&] { sink = sink + static_cast<std::size_t>(quillmar::forms::fromSingleByte(codes).size()); },
+          [&] {
+            sink = sink + static_cast<std::size_t>(
+                              QString::fromLatin1(codes.data(), static_cast<qsizetype>(size)).size());
+          });
+      std::printf("| %s | %zu MiB | %.2f× | %.2f× | 0.5× |\n", letters ? "letters only" : "all 256 codes",
+                  size >> 20, in, out);
+      std::fflush(stdout);
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,288 @@
+#include "SingleByteVectors.h"
+
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+#include "Windows1252.h"
+
+#if defined(__x86_64__)
+// GCC 12's AVX-512 headers leave a vector "uninitialized" inside conversions.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <immintrin.h>
+#pragma GCC diagnostic pop
+#endif
+
+namespace quillmar::forms {
+namespace {
+
+#if defined(__x86_64__)
+
+// Every x86-64 processor: eight characters at a time while each is its own
+// code (printable ASCII, DEL, and Latin-1 from the no-break space on).
+std::size_t toCodesSse2(const char16_t* text, std::size_t size, char* out) {
+  std::size_t i = 0;
+  const __m128i low = _mm_set1_epi16(0x20);
+  const __m128i high = _mm_set1_epi16(static_cast<short>(0xA0));
+  const __m128i span = _mm_set1_epi16(0x5F);
+  for (; i + 8 <= size; i += 8) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+    // c - 0x20 <= 0x5F or c - 0xA0 <= 0x5F, unsigned: the saturating excess is 0.
+    const __m128i ascii = _mm_subs_epu16(_mm_sub_epi16(c, low), span);
+    const __m128i latin = _mm_subs_epu16(_mm_sub_epi16(c, high), span);
+    const __m128i outside = _mm_min_epu8(ascii, latin);  // 0 in a lane within either
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(outside, _mm_setzero_si128())) != 0xFFFF) break;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(c, c));
+  }
+  return i;
+}
+
+// Sixteen codes at a time while each shows as itself: printable ASCII, and
+// Latin-1 after the no-break space but for the soft hyphen.
+std::size_t toShownSse2(const unsigned char* codes, std::size_t size, char16_t* out) {
+  std::size_t i = 0;
+  for (; i + 16 <= size; i += 16) {
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes + i));
+    // b + 0x60 as a signed byte: 0x20..0x7E fall below -33, 0xA1..0xFF into 1..95.
+    const __m128i x = _mm_add_epi8(b, _mm_set1_epi8(0x60));
+    const __m128i ascii = _mm_cmpgt_epi8(_mm_set1_epi8(-33), x);
+    const __m128i latin =
+        _mm_and_si128(_mm_cmpgt_epi8(x, _mm_setzero_si128()), _mm_cmpgt_epi8(_mm_set1_epi8(96), x));
+    const __m128i shy = _mm_cmpeq_epi8(b, _mm_set1_epi8(static_cast<char>(0xAD)));
+    if (_mm_movemask_epi8(_mm_andnot_si128(shy, _mm_or_si128(ascii, latin))) != 0xFFFF) break;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     _mm_unpacklo_epi8(b, _mm_setzero_si128()));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8),
+                     _mm_unpackhi_epi8(b, _mm_setzero_si128()));
+  }
+  return i;
+}
+
+// AVX-512: every character, 32 at a time. The characters beyond Latin-1
+// that have a code (27 of Windows-1252, DEL's picture and the seven other
+// stand-ins) are looked up in a table of 64 that a multiplicative hash
+// indexes without collision.
+constexpr unsigned kHashMultiplier = 17030;
+constexpr int kHashShift = 10;
+
+constexpr unsigned hashOf(char16_t c) {
+  return ((c * kHashMultiplier) & 0xFFFF) >> kHashShift;
+}
+
+struct Tables {
+  std::array<char16_t, 64> hashed{};      // the character a slot holds
+  std::array<std::uint16_t, 64> codes{};  // its code
+  std::array<std::uint16_t, 32> c1Codes{};  // the code of U+0080 + i, or '?'
+  std::array<char16_t, 32> c1Shown{};       // what code 0x80 + i shows as
+  bool collisionFree = true;
+};
+
+const Tables& tables() {
+  static const Tables built = [] {
+    Tables t;
+    std::array<bool, 64> taken{};
+    for (int code = 0; code < 256; ++code) {
+      const char16_t shown = ShownAs(static_cast<std::uint8_t>(code));
+      if (shown < 0x100 || (shown >= 0x2400 && shown < 0x2420)) continue;
+      const unsigned slot = hashOf(shown);
+      if (taken[slot]) t.collisionFree = false;
+      taken[slot] = true;
+      t.hashed[slot] = shown;
+      t.codes[slot] = static_cast<std::uint16_t>(code);
+    }
+    // An empty slot holds a character that hashes elsewhere, so nothing matches it.
+    for (unsigned slot = 0; slot < 64; ++slot) {
+      if (!taken[slot]) t.hashed[slot] = hashOf(0) == slot ? 1 : 0;
+    }
+    for (int i = 0; i < 32; ++i) {
+      const int code = CodeOf(static_cast<char16_t>(0x80 + i));
+      t.c1Codes[i] = static_cast<std::uint16_t>(code < 0 ? '?' : code);
+      t.c1Shown[i] = ShownAs(static_cast<std::uint8_t>(0x80 + i));
+    }
+    return t;
+  }();
+  return built;
+}
+
+[[gnu::target("avx512f,avx512bw")]] std::size_t toCodesAvx512(const char16_t* text,
+                                                               std::size_t size, char* out) {
+  const Tables& t = tables();
+  const __m512i hashedLow = _mm512_loadu_si512(t.hashed.data());
+  const __m512i hashedHigh = _mm512_loadu_si512(t.hashed.data() + 32);
+  const __m512i codesLow = _mm512_loadu_si512(t.codes.data());
+  const __m512i codesHigh = _mm512_loadu_si512(t.codes.data() + 32);
+  const __m512i c1Codes = _mm512_loadu_si512(t.c1Codes.data());
+  const __m512i question = _mm512_set1_epi16('?');
+  // Whole blocks of 32; the plain loop takes the rest.
+  std::size_t i = 0;
+  for (; i + 32 <= size; i += 32) {
+    const __m512i c = _mm512_loadu_si512(text + i);
+    // Most text: characters that are their own codes (0x20-0x7F, 0xA0-0xFF).
+    const __m512i folded = _mm512_and_si512(c, _mm512_set1_epi16(static_cast<short>(0xFF7F)));
+    const __mmask32 own = _mm512_cmplt_epu16_mask(_mm512_sub_epi16(folded, _mm512_set1_epi16(0x20)),
+                                                  _mm512_set1_epi16(0x60));
+    if (own == ~__mmask32{0}) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm512_cvtepi16_epi8(c));
+      continue;
+    }
+    // Left to the plain loop: the control codes (line breaks among them),
+    // the line and paragraph separators, and surrogates.
+    const __mmask32 special =
+        _mm512_cmplt_epu16_mask(c, _mm512_set1_epi16(0x20)) |
+        _mm512_cmpeq_epi16_mask(_mm512_and_si512(c, _mm512_set1_epi16(static_cast<short>(0xFFFE))),
+                                _mm512_set1_epi16(0x2028)) |
+        _mm512_cmpeq_epi16_mask(_mm512_and_si512(c, _mm512_set1_epi16(static_cast<short>(0xF800))),
+                                _mm512_set1_epi16(static_cast<short>(0xD800)));
+    const __mmask32 take = special ? (__mmask32{1} << __builtin_ctz(special)) - 1 : ~__mmask32{0};
+    __m512i r = _mm512_mask_mov_epi16(question, own, c);
+    const __m512i c1 = _mm512_sub_epi16(c, _mm512_set1_epi16(0x80));
+    r = _mm512_mask_permutexvar_epi16(r, _mm512_cmplt_epu16_mask(c1, _mm512_set1_epi16(32)), c1,
+                                      c1Codes);
+    const __m512i picture = _mm512_sub_epi16(c, _mm512_set1_epi16(0x2400));
+    r = _mm512_mask_mov_epi16(r, _mm512_cmplt_epu16_mask(picture, _mm512_set1_epi16(32)),
+                              picture);
+    const __m512i slot =
+        _mm512_srli_epi16(_mm512_mullo_epi16(c, _mm512_set1_epi16(static_cast<short>(kHashMultiplier))),
+                          kHashShift);
+    const __m512i held = _mm512_permutex2var_epi16(hashedLow, slot, hashedHigh);
+    const __m512i code = _mm512_permutex2var_epi16(codesLow, slot, codesHigh);
+    r = _mm512_mask_mov_epi16(r, _mm512_cmpeq_epi16_mask(held, c), code);
+    _mm512_mask_cvtepi16_storeu_epi8(out + i, take, r);
+    if (special) return i + static_cast<std::size_t>(__builtin_ctz(special));
+  }
+  return i;
+}
+
+// With VBMI: each code's character looked up as two bytes in tables of 256,
+// 64 codes at a time.
+[[gnu::target("avx512f,avx512bw,avx512vbmi")]] std::size_t toShownVbmi(const unsigned char* codes,
+                                                                        std::size_t size,
+                                                                        char16_t* out) {
+  static const auto bytes = [] {
+    std::array<std::array<unsigned char, 256>, 2> halves{};
+    for (int code = 0; code < 256; ++code) {
+      const char16_t shown = ShownAs(static_cast<std::uint8_t>(code));
+      halves[0][code] = static_cast<unsigned char>(shown & 0xFF);
+      halves[1][code] = static_cast<unsigned char>(shown >> 8);
+    }
+    return halves;
+  }();
+  __m512i low[4];
+  __m512i high[4];
+  for (int part = 0; part < 4; ++part) {
+    low[part] = _mm512_loadu_si512(bytes[0].data() + 64 * part);
+    high[part] = _mm512_loadu_si512(bytes[1].data() + 64 * part);
+  }
+  // Byte j of the text's low and high halves, side by side.
+  alignas(64) unsigned char order[2][64];
+  for (int j = 0; j < 32; ++j) {
+    for (int half = 0; half < 2; ++half) {
+      order[half][2 * j] = static_cast<unsigned char>(32 * half + j);
+      order[half][2 * j + 1] = static_cast<unsigned char>(64 + 32 * half + j);
+    }
+  }
+  const __m512i first = _mm512_load_si512(order[0]);
+  const __m512i second = _mm512_load_si512(order[1]);
+  std::size_t i = 0;
+  for (; i + 64 <= size; i += 64) {
+    const __m512i b = _mm512_loadu_si512(codes + i);
+    const __mmask64 upper = _mm512_movepi8_mask(b);
+    const __m512i lo = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(low[0], b, low[1]),
+                                              _mm512_permutex2var_epi8(low[2], b, low[3]));
+    const __m512i hi = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(high[0], b, high[1]),
+                                              _mm512_permutex2var_epi8(high[2], b, high[3]));
+    const __m512i chars0 = _mm512_permutex2var_epi8(lo, first, hi);
+    const __m512i chars1 = _mm512_permutex2var_epi8(lo, second, hi);
+    // Left to the plain loop: a CR LF pair, a line break; a lone CR is a code.
+    const __mmask64 cr = _mm512_cmpeq_epi8_mask(b, _mm512_set1_epi8('\r'));
+    __mmask64 pairs = 0;
+    if (cr) {
+      const __mmask64 lf = _mm512_cmpeq_epi8_mask(b, _mm512_set1_epi8('\n'));
+      pairs = cr & (lf >> 1);
+      if ((cr >> 63) && i + 64 < size && codes[i + 64] == '\n') pairs |= __mmask64{1} << 63;
+    }
+    if (pairs) {
+      const unsigned before = static_cast<unsigned>(__builtin_ctzll(pairs));
+      const __mmask32 take0 = before >= 32 ? ~__mmask32{0} : (__mmask32{1} << before) - 1;
+      const __mmask32 take1 = before <= 32 ? 0 : (__mmask32{1} << (before - 32)) - 1;
+      _mm512_mask_storeu_epi16(out + i, take0, chars0);
+      _mm512_mask_storeu_epi16(out + i + 32, take1, chars1);
+      return i + before;
+    }
+    _mm512_storeu_si512(out + i, chars0);
+    _mm512_storeu_si512(out + i + 32, chars1);
+  }
+  return i;
+}
+
+[[gnu::target("avx512f,avx512bw")]] std::size_t toShownAvx512(const unsigned char* codes,
+                                                               std::size_t size, char16_t* out) {
+  const __m512i c1Shown = _mm512_loadu_si512(tables().c1Shown.data());
+  // The codes above the controls whose stand-ins the C1 table does not hold.
+  constexpr std::uint8_t kAlone[] = {0x7F, 0xA0, 0xAD};
+  __m512i alone[3];
+  for (int a = 0; a < 3; ++a) alone[a] = _mm512_set1_epi16(static_cast<short>(ShownAs(kAlone[a])));
+  // Whole blocks of 32; the plain loop takes the rest.
+  std::size_t i = 0;
+  for (; i + 32 <= size; i += 32) {
+    const __m512i c =
+        _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(codes + i)));
+    // Left to the plain loop: a CR, which may begin a line break.
+    const __mmask32 cr = _mm512_cmpeq_epi16_mask(c, _mm512_set1_epi16('\r'));
+    const __mmask32 take = cr ? (__mmask32{1} << __builtin_ctz(cr)) - 1 : ~__mmask32{0};
+    __m512i r = c;
+    r = _mm512_mask_add_epi16(r, _mm512_cmplt_epu16_mask(c, _mm512_set1_epi16(0x20)), c,
+                              _mm512_set1_epi16(0x2400));
+    const __m512i c1 = _mm512_sub_epi16(c, _mm512_set1_epi16(0x80));
+    r = _mm512_mask_permutexvar_epi16(r, _mm512_cmplt_epu16_mask(c1, _mm512_set1_epi16(32)), c1,
+                                      c1Shown);
+    for (int a = 0; a < 3; ++a) {
+      r = _mm512_mask_mov_epi16(r, _mm512_cmpeq_epi16_mask(c, _mm512_set1_epi16(kAlone[a])),
+                                alone[a]);
+    }
+    _mm512_mask_storeu_epi16(out + i, take, r);
+    if (cr) return i + static_cast<std::size_t>(__builtin_ctz(cr));
+  }
+  return i;
+}
+
+// QUILLMAR_TEXT_PATH=sse2 keeps to the baseline, as on a processor without AVX-512.
+bool hasAvx512() {
+  static const bool has = [] {
+    const char* wanted = std::getenv("QUILLMAR_TEXT_PATH");
+    return !(wanted && std::string_view(wanted) == "sse2") && __builtin_cpu_supports("avx512f") &&
+           __builtin_cpu_supports("avx512bw") && tables().collisionFree;
+  }();
+  return has;
+}
+
+#endif
+
+}  // namespace
+
+std::size_t VectorToCodes(const char16_t* text, std::size_t size, char* out) {
+#if defined(__x86_64__)
+  return hasAvx512() ? toCodesAvx512(text, size, out) : toCodesSse2(text, size, out);
+#else
+  (void)text;
+  (void)size;
+  (void)out;
+  return 0;
+#endif
+}
+
+std::size_t VectorToShown(const unsigned char* codes, std::size_t size, char16_t* out) {
+#if defined(__x86_64__)
+  static const bool vbmi = hasAvx512() && __builtin_cpu_supports("avx512vbmi");
+  if (vbmi) return toShownVbmi(codes, size, out);
+  return hasAvx512() ? toShownAvx512(codes, size, out) : toShownSse2(codes, size, out);
+#else
+  (void)codes;
+  (void)size;
+  (void)out;
+  return 0;
+#endif
+}
+
+}  // namespace quillmar::forms
