@@ -20,6 +20,7 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 share="$stage/usr/share"
 
 [ -x "$stage/usr/bin/quillmar" ] || fail "no executable in usr/bin"
+[ -x "$stage/usr/bin/quillmar-cipher" ] || fail "no filter in usr/bin"
 desktop="$share/applications/$id.desktop"
 [ -f "$desktop" ] || fail "no menu entry"
 desktop-file-validate "$desktop" || fail "the menu entry does not validate"
@@ -41,6 +42,8 @@ grep -qE '^[EWIP]:' "$stage/validate.log" && fail "the AppStream data has findin
 echo "ok: the AppStream data"
 
 zcat "$share/man/man1/quillmar.1.gz" | grep -q '^\.TH QUILLMAR 1' || fail "no manual page"
+zcat "$share/man/man1/quillmar-cipher.1.gz" | grep -q '^\.TH QUILLMAR-CIPHER 1' ||
+  fail "no manual page for the filter"
 [ -f "$share/doc/quillmar/copyright" ] || fail "no licence"
 echo "ok: the manual page and the licence"
 echo "4 passed, 0 failed"

@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, makes a Release build with the benchmarks into
-# build-bench/, and times the real window against bare Qt widgets under a
-# virtual X server (bench/window_timing.sh). Arguments go to that script.
+# build-bench/, and times
+#
+#   bench.sh [window] [ROUNDS]  the real window against bare Qt widgets under
+#                               a virtual X server (bench/window_timing.sh)
+#   bench.sh cipher             the cipher, the text mapping and the filter
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh build bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUILLMAR_BENCHMARKS=ON -DQUILLMAR_TESTS=OFF
 cmake --build build-bench --parallel "$(nproc)"
-bash bench/window_timing.sh build-bench "$@"
+if [ "${1:-}" = cipher ]; then
+  build-bench/bench/cipher_speed
+  echo
+  build-bench/bench/text_speed
+  echo
+  bash bench/filter_speed.sh build-bench
+else
+  [ "${1:-}" = window ] && shift
+  bash bench/window_timing.sh build-bench "$@"
+fi

@@ -18,7 +18,8 @@ declare -A groups=(
   [test]="libgtest-dev xvfb xauth xdotool xclip x11-utils openbox imagemagick libxcb1-dev
           desktop-file-utils appstream"
   # benchmarks, and timing the real window beside bare Qt widgets
-  [bench]="libbenchmark-dev xvfb xauth xdotool xclip openbox libxcb1-dev libxcb-xfixes0-dev"
+  [bench]="libbenchmark-dev xvfb xauth xdotool xclip openbox libxcb1-dev libxcb-xfixes0-dev
+           time bc"
   # the Debian package, and a fresh Debian root to try it in
   [package]="dpkg-dev lintian debootstrap"
 )

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# quillmar-cipher as scripts call it: results worked out by hand, the
+# keyword running on across files, keyword files, text mode, and every
+# error with one line on standard error and a non-zero exit status.
+#
+#   filter_test.sh QUILLMAR-CIPHER
+set -uo pipefail
+filter=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+passed=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+ok() {
+  echo "ok: $*"
+  passed=$((passed + 1))
+}
+
+# H+K = S, A+E = F, L+Y = K, L+K = W, O+E = T; small letters as capitals.
+[ "$(printf 'hallo' | "$filter" -e -k KEY)" = SFKWT ] || fail "enciphering HALLO under KEY"
+[ "$(printf 'SFKWT' | "$filter" --decipher --keyword KEY)" = HALLO ] || fail "deciphering"
+ok "bytes in, bytes out, worked by hand"
+
+# Every code goes through; the result is as long as the input.
+head -c 100000 /dev/urandom >all
+"$filter" -e -k 'Z9q' all >all.e
+[ "$(stat -c %s all.e)" = 100000 ] || fail "the result is not as long as the input"
+"$filter" -d -k 'Z9q' all.e >all.d
+[ "$(stat -c %s all.d)" = 100000 ] || fail "deciphering changed the length"
+ok "100000 random bytes, and the length kept"
+
+# The keyword runs on across files as across one text.
+head -c 1001 all >part1
+tail -c +1002 all >part2
+"$filter" -e -k 'Z9q' part1 part2 >parts.e
+cmp -s parts.e all.e || fail "the keyword did not run on across files"
+"$filter" -e -k 'Z9q' part1 - <part2 >stdin.e
+cmp -s stdin.e all.e || fail "standard input as -"
+ok "the keyword runs on across files and standard input"
+
+# A keyword file as an editor saves it: its final line break is no part of it.
+printf 'KEY\n' >key.txt
+[ "$(printf 'HALLO' | "$filter" -e --keyword-file key.txt)" = SFKWT ] || fail "keyword file"
+printf 'KEY\r\n' >key.txt
+[ "$(printf 'HALLO' | "$filter" -e --keyword-file key.txt)" = SFKWT ] || fail "keyword file with CR LF"
+ok "keyword files"
+
+# Text mode maps as the window: any line break is CR LF, codes without a
+# character of their own come out as the window's stand-ins (here CR and
+# LF of the line break under E and I: 18 and 19, the pictures U+2412, U+2413).
+out=$(printf 'Hallo Welt\nzeile zwei' | "$filter" --text -e -k GEHEIM7)
+[ "$out" = $'OFTQX-NLQB\xe2\x90\x92\xe2\x90\x93M<PQM%IJ<P' ] || fail "text mode gave '$out'"
+out=$(printf 'Hallo Welt\r\nzeile zwei' | "$filter" --text -e -k GEHEIM7)
+[ "$out" = $'OFTQX-NLQB\xe2\x90\x92\xe2\x90\x93M<PQM%IJ<P' ] || fail "CR LF in text mode"
+# a (228) under A: 228 + 65 - 64 - 26 = 203, E with diaeresis; the check
+# mark is '?' (63), and 63 + 65 - 64 = 64, '@'.
+out=$(printf '\xc3\xa4\xe2\x9c\x93' | "$filter" --text -e -k A)
+[ "$out" = $'\xc3\x8b@' ] || fail "umlaut and unmappable character gave '$out'"
+ok "text mode"
+
+# Errors: one line on standard error, a non-zero status, and no output
+# that could pass for a result.
+expect_error() { # STATUS DESCRIPTION COMMAND...
+  local status=$1 what=$2
+  shift 2
+  "$@" >out 2>err
+  local got=$?
+  [ "$got" -eq "$status" ] || fail "$what: exit status $got, expected $status"
+  [ "$(wc -l <err)" -eq 1 ] || fail "$what: not one line on standard error: $(cat err)"
+  echo "   $what: $(cat err)"
+}
+expect_error 2 "empty keyword" "$filter" -e -k '' all
+printf '\n' >empty-key.txt
+expect_error 2 "empty keyword file" "$filter" -e --keyword-file empty-key.txt all
+expect_error 2 "no mode" "$filter" -k K all
+expect_error 1 "unreadable file" "$filter" -e -k K all /nonexistent
+[ -s out ] && fail "a file that cannot be opened still let output through"
+expect_error 2 "unknown option" "$filter" -e -k K --output x all
+"$filter" -e -k K all >/dev/full 2>err
+[ $? -eq 1 ] && [ "$(wc -l <err)" -eq 1 ] || fail "a full disk was not reported"
+echo "   full disk: $(cat err)"
+head -c 5000000 /dev/zero | "$filter" -e -k K 2>err | head -c 10 >/dev/null
+status=${PIPESTATUS[1]}
+[ "$status" -eq 1 ] && [ "$(wc -l <err)" -eq 1 ] || fail "a closed pipe: status $status"
+echo "   closed pipe: $(cat err)"
+ok "errors"
+
+"$filter" --help | grep -q '^Usage: quillmar-cipher' || fail "--help"
+"$filter" --version | grep -q '^quillmar-cipher [0-9]' || fail "--version"
+ok "--help and --version"
+echo "$passed passed, 0 failed"
