@@ -33,7 +33,7 @@ double median(std::vector<double> values) {
 }
 
 template <typename Ours, typename Qts>
-double ratio(std::size_t size, int rounds, Ours ours, Qts qts) {
+double ratio(std::size_t size, Ours ours, Qts qts, int rounds) {
   const std::size_t repeats = std::max<std::size_t>(1, (32u << 20) / size);
   std::vector<double> mine;
   std::vector<double> theirs;
@@ -61,14 +61,15 @@ int main(int argc, char* argv[]) {
       const QString shown = quillmar::forms::fromSingleByte(codes);
       volatile std::size_t sink = 0;
       const double in = ratio(
-          size, rounds, [&] { sink = sink + quillmar::forms::toSingleByte(shown).size(); },
-          [&] { sink = sink + static_cast<std::size_t>(shown.toLatin1().size()); });
+          size, [&] { sink = sink + quillmar::forms::toSingleByte(shown).size(); },
+          [&] { sink = sink + static_cast<std::size_t>(shown.toLatin1().size()); }, rounds);
       const double out = ratio(
-          size, rounds, [&] { sink = sink + static_cast<std::size_t>(quillmar::forms::fromSingleByte(codes).size()); },
+          size, [&] { sink = sink + static_cast<std::size_t>(quillmar::forms::fromSingleByte(codes).size()); },
           [&] {
             sink = sink + static_cast<std::size_t>(
                               QString::fromLatin1(codes.data(), static_cast<qsizetype>(size)).size());
-          });
+          },
+          rounds);
       std::printf("| %s | %zu MiB | %.2f× | %.2f× | 0.5× |\n", letters ? "letters only" : "all 256 codes",
                   size >> 20, in, out);
       std::fflush(stdout);

@@ -30,7 +30,7 @@ QColor Mix(const QColor& from, const QColor& to, double amount) {
                           static_cast<float>(mix(from.blueF(), to.blueF())));
 }
 
-QColor SetOff(const QColor& background, const QColor& ink, double amount) {
+QColor SetOff(const QColor& background, double amount, const QColor& ink) {
   const QColor away = luminance(ink) > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
   return Mix(background, away, amount);
 }

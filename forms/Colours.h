@@ -13,8 +13,8 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // `from` moved the fraction `amount` of the way to `to`.
 QColor Mix(const QColor& from, const QColor& to, double amount);
 
-// A background for `ink` a little apart from `background`: darker where the
+// `background` moved the fraction `amount` away from `ink`: darker where the
 // ink is light, lighter where it is dark, so that the ink gains contrast.
-QColor SetOff(const QColor& background, const QColor& ink, double amount);
+QColor SetOff(const QColor& background, double amount, const QColor& ink);
 
 }  // namespace quillmar::forms

@@ -78,8 +78,19 @@ Properties fontProperties() {
   };
 }
 
-// Place and size; a window's size names its client area.
-Properties boundsProperties(const QString& widthName, const QString& heightName, int minSize) {
+// What a class calls its width and height, and the least they may be; a
+// window's size names its client area.
+struct Extent {
+  QString width;
+  QString height;
+  int least;
+};
+
+// Place and size.
+Properties boundsProperties(const Extent& extent) {
+  const QString& widthName = extent.width;
+  const QString& heightName = extent.height;
+  const int minSize = extent.least;
   Properties properties = fontProperties();
   properties.insert(properties.end(), {
       {"Left", [](QWidget& w, const FormValue& v,
@@ -99,7 +110,7 @@ Properties boundsProperties(const QString& widthName, const QString& heightName,
 }
 
 Properties controlProperties() {
-  Properties properties = boundsProperties(QStringLiteral("Width"), QStringLiteral("Height"), 0);
+  Properties properties = boundsProperties({QStringLiteral("Width"), QStringLiteral("Height"), 0});
   properties.insert(properties.end(), {
       {"Enabled", [](QWidget& w, const FormValue& v, const QDir&) { w.setEnabled(ToBoolean(v)); }},
       {"TabOrder",
@@ -199,7 +210,7 @@ const ControlClass* FindControlClass(const QString& className) {
 const ControlClass& FormClass() {
   static const ControlClass form = [] {
     Properties properties =
-        boundsProperties(QStringLiteral("ClientWidth"), QStringLiteral("ClientHeight"), 1);
+        boundsProperties({QStringLiteral("ClientWidth"), QStringLiteral("ClientHeight"), 1});
     properties.insert(properties.end(), {
         {"Caption", captionOf(&QWidget::setWindowTitle)},
         {"Color", [](QWidget& w, const FormValue& v,

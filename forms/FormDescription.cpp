@@ -20,7 +20,7 @@ QString describe(const Token& token) {
 
 class Lexer {
  public:
-  Lexer(const QString& text, const QString& fileName) : text_(text), fileName_(fileName) {}
+  Lexer(QStringView text, const QString& fileName) : text_(text), fileName_(fileName) {}
 
   Token next() {
     skipBlanks();
@@ -92,7 +92,7 @@ class Lexer {
     }
   }
 
-  const QString& text_;
+  QStringView text_;
   const QString& fileName_;
   qsizetype pos_ = 0;
   int line_ = 1;

@@ -33,7 +33,7 @@ MemoGlyphs::MemoGlyphs(const QFont& font) {
   ascent_ = static_cast<int>(std::ceil(metrics.ascent()));
   lineHeight_ = std::max(1, ascent_ + static_cast<int>(std::ceil(metrics.descent())));
 
-  for (int code = 0; code < 256; ++code) {
+  for (std::size_t code = 0; code < 256; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);
     const QChar shown(ShownAs(byte));
     const QGlyphRun run = glyphRunOf(shown, IsStandIn(byte) ? standInFont : font);

@@ -8,10 +8,14 @@
 
 #if defined(__x86_64__)
 // GCC 12's AVX-512 headers leave a vector "uninitialized" inside conversions.
+#if !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <immintrin.h>
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 #endif
 
 namespace quillmar::forms {
@@ -95,7 +99,7 @@ const Tables& tables() {
     for (unsigned slot = 0; slot < 64; ++slot) {
       if (!taken[slot]) t.hashed[slot] = hashOf(0) == slot ? 1 : 0;
     }
-    for (int i = 0; i < 32; ++i) {
+    for (std::size_t i = 0; i < 32; ++i) {
       const int code = CodeOf(static_cast<char16_t>(0x80 + i));
       t.c1Codes[i] = static_cast<std::uint16_t>(code < 0 ? '?' : code);
       t.c1Shown[i] = ShownAs(static_cast<std::uint8_t>(0x80 + i));
@@ -161,7 +165,7 @@ const Tables& tables() {
                                                                         char16_t* out) {
   static const auto bytes = [] {
     std::array<std::array<unsigned char, 256>, 2> halves{};
-    for (int code = 0; code < 256; ++code) {
+    for (std::size_t code = 0; code < 256; ++code) {
       const char16_t shown = ShownAs(static_cast<std::uint8_t>(code));
       halves[0][code] = static_cast<unsigned char>(shown & 0xFF);
       halves[1][code] = static_cast<unsigned char>(shown >> 8);
@@ -170,14 +174,14 @@ const Tables& tables() {
   }();
   __m512i low[4];
   __m512i high[4];
-  for (int part = 0; part < 4; ++part) {
+  for (std::size_t part = 0; part < 4; ++part) {
     low[part] = _mm512_loadu_si512(bytes[0].data() + 64 * part);
     high[part] = _mm512_loadu_si512(bytes[1].data() + 64 * part);
   }
   // Byte j of the text's low and high halves, side by side.
   alignas(64) unsigned char order[2][64];
-  for (int j = 0; j < 32; ++j) {
-    for (int half = 0; half < 2; ++half) {
+  for (std::size_t j = 0; j < 32; ++j) {
+    for (std::size_t half = 0; half < 2; ++half) {
       order[half][2 * j] = static_cast<unsigned char>(32 * half + j);
       order[half][2 * j + 1] = static_cast<unsigned char>(64 + 32 * half + j);
     }

@@ -58,6 +58,7 @@ void TMemoAccessible::removeSelection(int selectionIndex) {
   if (selectionIndex == 0) memo().moveCursor(memo().cursor_, false);
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): Qt's interface
 void TMemoAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
   if (selectionIndex != 0) return;
   memo().anchor_ = memo().text_.PositionOfShownOffset(startOffset);
@@ -97,6 +98,7 @@ void TMemoAccessible::scrollToSubstring(int startIndex, int) {
   memo().moveCursor(memo().text_.PositionOfShownOffset(startIndex), false);
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): Qt's interface
 QString TMemoAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
   *startOffset = 0;
   *endOffset = std::max(offset, characterCount());

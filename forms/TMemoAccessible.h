@@ -25,6 +25,7 @@ class TMemoAccessible : public QAccessibleWidget,
   int selectionCount() const override;
   void addSelection(int startOffset, int endOffset) override;
   void removeSelection(int selectionIndex) override;
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): Qt's interface
   void setSelection(int selectionIndex, int startOffset, int endOffset) override;
   int cursorPosition() const override;
   void setCursorPosition(int position) override;
@@ -34,6 +35,7 @@ class TMemoAccessible : public QAccessibleWidget,
   QRect characterRect(int offset) const override;
   int offsetAtPoint(const QPoint& point) const override;
   void scrollToSubstring(int startIndex, int endIndex) override;
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): Qt's interface
   QString attributes(int offset, int* startOffset, int* endOffset) const override;
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                            int* startOffset, int* endOffset) const override;

@@ -50,7 +50,7 @@ constexpr char16_t standInOf(std::uint8_t code) {
 
 constexpr std::array<char16_t, 256> kShownAs = [] {
   std::array<char16_t, 256> table{};
-  for (int code = 0; code < 256; ++code) {
+  for (std::size_t code = 0; code < 256; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);
     table[code] = standInOf(byte) ? standInOf(byte) : characterOf(byte);
   }

@@ -20,12 +20,12 @@ Table readTable(const char* name) {
   std::ifstream file(std::string(QUILLMAR_TEST_DATA) + "/" + name);
   Table table{};
   std::string line;
-  for (int m = 0; m < 256; ++m) {
+  for (std::size_t m = 0; m < 256; ++m) {
     if (!std::getline(file, line) || line.size() != 512) {
       ADD_FAILURE() << name << ": line " << m + 1 << " is missing or short";
       return table;
     }
-    for (int k = 0; k < 256; ++k)
+    for (std::size_t k = 0; k < 256; ++k)
       table[m][k] = static_cast<std::uint8_t>(std::stoi(line.substr(2 * k, 2), nullptr, 16));
   }
   return table;
@@ -42,10 +42,12 @@ const Table& decipherTable() {
 }
 
 TEST(CipherChars, MatchTheTablesForAllPairsOfCodes) {
-  for (int m = 0; m < 256; ++m) {
-    for (int k = 0; k < 256; ++k) {
-      ASSERT_EQ(EncipherChar(m, k), encipherTable()[m][k]) << "m=" << m << " k=" << k;
-      ASSERT_EQ(DecipherChar(m, k), decipherTable()[m][k]) << "m=" << m << " k=" << k;
+  for (std::size_t m = 0; m < 256; ++m) {
+    for (std::size_t k = 0; k < 256; ++k) {
+      const auto mu = static_cast<std::uint8_t>(m);
+      const auto ku = static_cast<std::uint8_t>(k);
+      ASSERT_EQ(EncipherChar(mu, ku), encipherTable()[m][k]) << "m=" << m << " k=" << k;
+      ASSERT_EQ(DecipherChar(mu, ku), decipherTable()[m][k]) << "m=" << m << " k=" << k;
     }
   }
 }
@@ -75,7 +77,7 @@ TEST(CipherChars, NamedValues) {
 TEST(UpperAscii, ChangesOnlySmallAsciiLetters) {
   for (int c = 0; c < 256; ++c) {
     const int expected = (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
-    EXPECT_EQ(UpperAscii(c), expected) << c;
+    EXPECT_EQ(UpperAscii(static_cast<std::uint8_t>(c)), expected) << c;
   }
 }
 
@@ -143,7 +145,7 @@ TEST(TransformText, LettersUnderAlphanumericKeywordsComeBackInCapitals) {
       ASSERT_LE(static_cast<unsigned char>(c), 90);
     }
     std::string upper = text;
-    for (char& c : upper) c = static_cast<char>(UpperAscii(c));
+    for (char& c : upper) c = static_cast<char>(UpperAscii(static_cast<std::uint8_t>(c)));
     ASSERT_EQ(decipher(enciphered, key), upper) << text << " / " << key;
   }
 }
@@ -160,8 +162,8 @@ TEST(TransformText, TextsAndKeywordsOfAnyLength) {
         const std::string result = TransformText(text, key, mode);
         ASSERT_EQ(result.size(), textLength);
         for (std::size_t i = 0; i < textLength; ++i) {
-          const int m = UpperAscii(static_cast<std::uint8_t>(text[i]));
-          const int k = static_cast<std::uint8_t>(key[i % keyLength]);
+          const std::size_t m = UpperAscii(static_cast<std::uint8_t>(text[i]));
+          const std::size_t k = static_cast<std::uint8_t>(key[i % keyLength]);
           const int expected =
               mode == CipherMode::Encipher ? encipherTable()[m][k] : decipherTable()[m][k];
           ASSERT_EQ(static_cast<std::uint8_t>(result[i]), expected)
@@ -230,7 +232,7 @@ TEST_P(EveryPath, TheKeywordRunsOnAcrossPieces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cipher, EveryPath, ::testing::ValuesIn(CipherPaths()),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& path) { return std::string(path.param); });
 
 TEST(TransformText, EmptyTextGivesEmptyResult) {
   EXPECT_EQ(encipher("", "KEY"), "");

@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"empty lines", 5, "\r\n\r\n", {"", "", ""}},
         Case{"codes above 127", 3, "\xe4\xf6\xfc\xdf\xff", {"\xe4\xf6\xfc", "\xdf\xff"}},
         Case{"weightless codes", 2, "a....b.c", {"a....b.", "c"}}),
-    [](const ::testing::TestParamInfo<Case>& info) {
-      std::string name = info.param.name;
+    [](const ::testing::TestParamInfo<Case>& row) {
+      std::string name = row.param.name;
       for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       }

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Contrast.h"
 #include "WindowFixture.h"
 
 using quillmar::forms::TMemo;
+using quillmar::testing::contrast;
 using quillmar::testing::Window;
 
 namespace {
@@ -37,20 +39,6 @@ QPoint characterCentre(TMemo* memo, int column) {
   QTest::keyClick(memo, Qt::Key_End);
   const double width = (cursorRect(memo).x() - start.x()) / 10.0;
   return {start.x() + static_cast<int>(width * (column + 0.5)), start.center().y()};
-}
-
-// WCAG's contrast ratio of two colours.
-double contrast(QColor a, QColor b) {
-  const auto luminance = [](QColor c) {
-    const auto channel = [](double v) {
-      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-           0.0722 * channel(c.blueF());
-  };
-  const double la = luminance(a);
-  const double lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // How a character cell is drawn: its picture, the colour most of it has,

@@ -2,24 +2,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Contrast.h"
 #include "WindowFixture.h"
 
+using quillmar::testing::contrast;
 using quillmar::testing::Window;
 
 namespace {
-
-double contrast(QColor a, QColor b) {
-  const auto luminance = [](QColor c) {
-    const auto channel = [](double v) {
-      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-           0.0722 * channel(c.blueF());
-  };
-  const double la = luminance(a);
-  const double lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // A dark desktop palette, as a dark theme gives it.
 QPalette darkPalette() {

@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"scale_factor_2_on_2600x2000", {0, 0, 1300, 1000}, {361, 263}},
         Case{"too_small_keeps_the_top_left", {0, 0, 800, 600}, {0, 0}},
         Case{"a_second_screen_to_the_right", {1920, 0, 1280, 1024}, {1920, 287}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace quillmar::forms

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"outside_the_code_page", "\xe2\x9c\x93 \xf0\x9f\x98\x80", "? ?"},
         Case{"invalid_bytes", "a\xff" "b\xc3" "c\xe2\x82", "a?b?c?"},
         Case{"overlong_and_surrogate", "\xc0\x80\xed\xa0\x80", "???"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TextMapping, CodesShowAsTheWindowShowsThem) {
   EXPECT_EQ(textOf("a\r\nb"), "a\nb");
@@ -56,7 +56,7 @@ TEST(TextMapping, PiecesMapAsTheWhole) {
                                   "\xf0\x9f\x98\x80", "\xff", "\xe2\x90\x8d"};
   for (int round = 0; round < 500; ++round) {
     std::string text;
-    for (int n = random() % 60; n > 0; --n) text += alphabet[random() % std::size(alphabet)];
+    for (auto n = random() % 60; n > 0; --n) text += alphabet[random() % std::size(alphabet)];
     const std::string codes = codesOf(text);
 
     Utf8ToCodes decode;

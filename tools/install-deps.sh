@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever a task needs and is missing:
 #
-#   install-deps.sh [build] [test] [bench]
+#   install-deps.sh [build] [test] [bench] [fuzz] [check] [package]
 #
 # build: compiling and running the program; test: the tests; bench: the
-# benchmarks; package: the Debian package. Needs root (or sudo) only when something is missing.
+# benchmarks; fuzz: the fuzz targets; check: the static checks; package: the
+# Debian package. Needs root (or sudo) only when something is missing.
 set -euo pipefail
 
 declare -A groups=(
@@ -16,10 +17,13 @@ declare -A groups=(
   # unit tests, driving the real program under a virtual X server, and the
   # validators of what it installs
   [test]="libgtest-dev xvfb xauth xdotool xclip x11-utils openbox imagemagick libxcb1-dev
-          desktop-file-utils appstream"
+          libxcb-xfixes0-dev desktop-file-utils appstream"
   # benchmarks, and timing the real window beside bare Qt widgets
   [bench]="libbenchmark-dev xvfb xauth xdotool xclip openbox libxcb1-dev libxcb-xfixes0-dev
            time bc"
+  # fuzzing with libFuzzer, and the static checks
+  [fuzz]="clang libclang-rt-14-dev"
+  [check]="clang clang-tidy"
   # the Debian package, and a fresh Debian root to try it in
   [package]="dpkg-dev lintian debootstrap"
 )

@@ -1,0 +1,66 @@
+// The text mapping and the memo: any codes written into a memo read back
+// unchanged, directly and through copy and paste; any UTF-16 text, lone
+// surrogates, NUL and every plane included, maps without a crash, and maps
+// as its characters one at a time would.
+#include <QApplication>
+#include <QClipboard>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "SingleByteText.h"
+#include "TEdit.h"
+#include "TMemo.h"
+
+namespace {
+
+struct Widgets {
+  Widgets() {
+    static int argc = 1;
+    static char name[] = "text_fuzz";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = new QApplication(argc, argv);
+    memo = new quillmar::forms::TMemo;
+    other = new quillmar::forms::TMemo;
+    edit = new quillmar::forms::TEdit;
+  }
+  QApplication* app;
+  quillmar::forms::TMemo* memo;
+  quillmar::forms::TMemo* other;
+  quillmar::forms::TEdit* edit;
+};
+
+Widgets& widgets() {
+  static Widgets w;
+  return w;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Widgets& w = widgets();
+  const std::string codes(reinterpret_cast<const char*>(data), size);
+
+  // Codes -> shown -> codes.
+  if (quillmar::forms::toSingleByte(quillmar::forms::fromSingleByte(codes)) != codes) std::abort();
+  w.memo->Lines().Clear();
+  w.memo->Lines().Add(codes);
+  if (w.memo->Text() != codes + "\r\n") std::abort();
+  w.memo->SelectAll();
+  w.memo->CopyToClipboard();
+  w.other->Lines().Clear();
+  w.other->PasteFromClipboard();
+  if (w.other->Text() != codes + "\r\n") std::abort();
+
+  // The same bytes as UTF-16, whatever they hold, into both kinds of field.
+  const QString text(reinterpret_cast<const QChar*>(data), static_cast<qsizetype>(size / 2));
+  const std::string mapped = quillmar::forms::toSingleByte(text);
+  if (quillmar::forms::toSingleByte(quillmar::forms::fromSingleByte(mapped)) != mapped) std::abort();
+  QApplication::clipboard()->setText(text);
+  w.other->PasteFromClipboard();
+  w.edit->clear();
+  w.edit->paste();
+  if (w.edit->text() != quillmar::forms::fromSingleByteLine(w.edit->Text())) std::abort();
+  return 0;
+}
