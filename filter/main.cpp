@@ -167,7 +167,17 @@ std::string readKeywordFile(const std::string& name) {
 
 }  // namespace
 
+int filter(int argc, char* argv[]);
+
 int main(int argc, char* argv[]) {
+  try {
+    return filter(argc, argv);
+  } catch (const std::bad_alloc&) {
+    fail(1, "not enough memory");
+  }
+}
+
+int filter(int argc, char* argv[]) {
   // A closed pipe is a write error like any other, reported as one.
   std::signal(SIGPIPE, SIG_IGN);
   const Options options = parse(argc, argv);

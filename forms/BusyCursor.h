@@ -1,18 +1,22 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 
 namespace quillmar::forms {
 
 // Shows the busy cursor while the window works on something that can take a
-// noticeable time, such as a text of megabytes. The display is told at once:
-// until the work is done the window handles no events, and the cursor change
-// would otherwise wait with them.
+// noticeable time, such as a text of megabytes. Until the work is done the
+// window handles no events, so the change is sent to the display at once by
+// a pass through the event loop that leaves keys and clicks waiting: a key
+// pressed meanwhile must reach its control after the work, never in the
+// middle of it.
 class BusyCursor {
  public:
   BusyCursor() {
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    QGuiApplication::sync();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
   ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
   BusyCursor(const BusyCursor&) = delete;

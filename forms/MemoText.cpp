@@ -47,7 +47,7 @@ std::size_t MemoText::PositionOfShownOffset(int offset) const {
   }
 }
 
-MemoText::Step MemoText::apply(Step step) {
+MemoText::Step MemoText::apply(const Step& step) {
   Step inverse{step.from, step.removed.size(), codes_.substr(step.from, step.insertedLength)};
   codes_.replace(step.from, step.insertedLength, step.removed);
   return inverse;
@@ -55,18 +55,22 @@ MemoText::Step MemoText::apply(Step step) {
 
 MemoText::Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted,
                               bool typing) {
+  // Whatever may run out of memory runs before anything changes, so that an
+  // edit that fails leaves the text and its history as they were.
   const std::size_t length = inserted.size();
   const bool continues = typing && mergeable_ && from == to && !undo_.empty() &&
                          undo_.back().from + undo_.back().insertedLength == from;
+  undo_.reserve(undo_.size() + 1);
   if (from == 0 && to == codes_.size() && !continues) {
     undo_.push_back({0, length, std::exchange(codes_, std::move(inserted))});
   } else {
+    std::string removed = continues ? std::string() : codes_.substr(from, to - from);
+    codes_.replace(from, to - from, inserted);
     if (continues) {
       undo_.back().insertedLength += length;
     } else {
-      undo_.push_back({from, length, codes_.substr(from, to - from)});
+      undo_.push_back({from, length, std::move(removed)});
     }
-    codes_.replace(from, to - from, inserted);
   }
   redo_.clear();
   mergeable_ = typing;
@@ -77,7 +81,7 @@ MemoText::Span MemoText::Undo() {
   if (undo_.empty()) return {};
   Step step = std::move(undo_.back());
   undo_.pop_back();
-  redo_.push_back(apply(std::move(step)));
+  redo_.push_back(apply(step));
   mergeable_ = false;
   return {redo_.back().from, redo_.back().from + redo_.back().insertedLength};
 }
@@ -86,7 +90,7 @@ MemoText::Span MemoText::Redo() {
   if (redo_.empty()) return {};
   Step step = std::move(redo_.back());
   redo_.pop_back();
-  undo_.push_back(apply(std::move(step)));
+  undo_.push_back(apply(step));
   mergeable_ = false;
   return {undo_.back().from, undo_.back().from + undo_.back().insertedLength};
 }

@@ -45,6 +45,7 @@ class MemoText {
   // The user replaces [from, to) by `inserted`. Typing merges with the step
   // before it when it continues it. Returns where the inserted codes stand.
   // Replacing the whole text takes `inserted` over instead of copying it.
+  // Where memory runs out, throws std::bad_alloc and changes nothing.
   Span Edit(std::size_t from, std::size_t to, std::string inserted, bool typing = false);
   // Ends the current step: the next typing starts a new one.
   void CloseStep() { mergeable_ = false; }
@@ -70,7 +71,7 @@ class MemoText {
   };
 
   // Applies a step and returns the one that takes it back.
-  Step apply(Step step);
+  Step apply(const Step& step);
   void forgetHistory();
 
   std::string codes_;

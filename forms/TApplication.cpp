@@ -5,6 +5,9 @@
 #include <QLocale>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
+
+#include "OutOfMemory.h"
 
 namespace quillmar::forms {
 namespace {
@@ -25,11 +28,28 @@ void holdPlatformMessages(QtMsgType type, const QMessageLogContext&, const QStri
   }
 }
 
+// An event whose handling ran out of memory is reported in the window
+// instead of ending the program; the commands that can meet large texts
+// catch it themselves first and leave their texts unchanged.
+class Application : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+      ReportOutOfMemory(activeWindow(), OutOfMemoryOutcome::NothingChanged);
+      return false;
+    }
+  }
+};
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) {
   const QtMessageHandler previous = qInstallMessageHandler(holdPlatformMessages);
-  app_ = std::make_unique<QApplication>(argc, argv);
+  app_ = std::make_unique<Application>(argc, argv);
   qInstallMessageHandler(previous);
   gFirstPlatformMessage.clear();
 }

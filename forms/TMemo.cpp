@@ -19,6 +19,7 @@
 #include "BusyCursor.h"
 #include "Colours.h"
 #include "MemoGlyphs.h"
+#include "OutOfMemory.h"
 #include "SingleByteMimeData.h"
 #include "SingleByteText.h"
 #include "TypedText.h"
@@ -40,7 +41,7 @@ enum class CharClass { Space, Word, Other };
 CharClass classOf(char code) {
   static const std::array<CharClass, 256> classes = [] {
     std::array<CharClass, 256> table{};
-    for (int c = 0; c < 256; ++c) {
+    for (std::size_t c = 0; c < 256; ++c) {
       const auto byte = static_cast<std::uint8_t>(c);
       if (c == ' ') {
         table[c] = CharClass::Space;
@@ -173,7 +174,7 @@ void TMemo::edit(std::size_t from, std::size_t to, std::string codes, bool typin
   atLineEnd_ = false;
   preferredX_ = -1;
   afterChange(from);
-  showChange(from, oldTop, oldCursor);
+  showChange(from, oldCursor, oldTop);
   tellChange(from, removed, insertedLength);
 }
 
@@ -211,7 +212,7 @@ void TMemo::afterChange(std::size_t from) {
   emit OnChange();
 }
 
-void TMemo::showChange(std::size_t from, std::size_t oldTop, QRect oldCursor) {
+void TMemo::showChange(std::size_t from, QRect oldCursor, std::size_t oldTop) {
   ensureCursorVisible();
   showCursorNow();
   if (topLine_ != oldTop) {
@@ -243,9 +244,13 @@ void TMemo::deleteSelectionOr(Motion motion) {
   if (other != cursor_) edit(std::min(cursor_, other), std::max(cursor_, other), {});
 }
 
-void TMemo::pasteFrom(const QMimeData* data) {
-  if (!data || !data->hasText()) return;
-  edit(selectionStart(), selectionEnd(), toSingleByte(data->text()));
+void TMemo::pasteFrom(const QMimeData* source) {
+  if (!source || !source->hasText()) return;
+  try {
+    edit(selectionStart(), selectionEnd(), toSingleByte(source->text()));
+  } catch (const std::bad_alloc&) {
+    ReportOutOfMemory(window(), OutOfMemoryOutcome::NothingChanged);
+  }
 }
 
 void TMemo::SelectAll() {
@@ -284,7 +289,7 @@ void TMemo::Undo() {
   cursor_ = anchor_ = text_.Snap(span.end);
   atLineEnd_ = false;
   afterChange(span.start);
-  showChange(span.start, oldTop, oldCursor);
+  showChange(span.start, oldCursor, oldTop);
   tellChange(span.start, removed, span.end - span.start);
 }
 
@@ -301,7 +306,7 @@ void TMemo::Redo() {
   cursor_ = anchor_ = text_.Snap(span.end);
   atLineEnd_ = false;
   afterChange(span.start);
-  showChange(span.start, oldTop, oldCursor);
+  showChange(span.start, oldCursor, oldTop);
   tellChange(span.start, removed, span.end - span.start);
 }
 
@@ -583,7 +588,7 @@ void TMemo::paintLine(QPainter& painter, const LineWrap::Line& line, int top) {
   const QColor text = colours.color(QPalette::Text);
   const QColor selected = colours.color(QPalette::HighlightedText);
   const QColor box = Mix(colours.color(QPalette::Base), text, 0.18);
-  const QColor selectedBox = SetOff(colours.color(QPalette::Highlight), selected, 0.4);
+  const QColor selectedBox = SetOff(colours.color(QPalette::Highlight), 0.4, selected);
   std::int64_t x = 0;
   for (std::size_t i = line.start; i < line.end && x / 64 < area.width(); ++i) {
     const auto code = static_cast<std::uint8_t>(codes[i]);
@@ -902,7 +907,8 @@ void TMemo::wheelEvent(QWheelEvent* event) {
   const int lines = wheelDelta_ / 120 * QApplication::wheelScrollLines();
   wheelDelta_ %= 120;
   if (lines > 0) {
-    scrollTo(topLine_ > static_cast<std::size_t>(lines) ? topLine_ - lines : 0);
+    const auto up = static_cast<std::size_t>(lines);
+    scrollTo(topLine_ > up ? topLine_ - up : 0);
   } else if (lines < 0) {
     scrollTo(topLine_ + static_cast<std::size_t>(-lines));
   }

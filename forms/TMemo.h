@@ -119,10 +119,10 @@ class TMemo : public QFrame {
   void edit(std::size_t from, std::size_t to, std::string codes, bool typing = false);
   void afterChange(std::size_t from);
   // Shows a change the user made from `from` on.
-  void showChange(std::size_t from, std::size_t oldTop, QRect oldCursor);
+  void showChange(std::size_t from, QRect oldCursor, std::size_t oldTop);
   void insertTyped(const QString& typed);
   void deleteSelectionOr(Motion motion);
-  void pasteFrom(const QMimeData* data);
+  void pasteFrom(const QMimeData* source);
 
   // Keys: the commands, the cursor's motions, and whether a key is either.
   struct MotionKeys {

@@ -2,6 +2,7 @@
 
 #include "BusyCursor.h"
 #include "FormReader.h"
+#include "OutOfMemory.h"
 #include "cipher.h"
 
 namespace quillmar {
@@ -15,21 +16,44 @@ TForm1::TForm1(const QString& description) { forms::ReadForm(*this, description)
 // the output as one line.
 void TForm1::BitBtn1Click() {
   const forms::BusyCursor busy;  // a text of megabytes takes a moment
-  InputText = Memo1->Text();
+  try {
+    runCipher();
+  } catch (const std::bad_alloc&) {
+    forms::ReportOutOfMemory(this, forms::OutOfMemoryOutcome::NothingChanged);
+  }
+}
+
+void TForm1::runCipher() {
+  // Everything that can run out of memory comes before the first change:
+  // where it does, the texts and the output stay as they were.
+  std::string input = Memo1->Text();
   const std::string& keyword = Edit1->Text();
-  if (InputText.empty()) return;
-  Memo2->Lines().Clear();
+  if (input.empty()) {
+    InputText.clear();
+    return;
+  }
   // Without a keyword there is nothing to shift by: the run stops where the
   // cipher would need the first keyword character, with the output cleared,
   // rather than leave a result on screen that belongs to another input.
   if (keyword.empty()) {
+    InputText = std::move(input);
+    Memo2->Lines().Clear();
     ResultText.clear();
     return;
   }
   const CipherMode mode =
       RadioGroup1->ItemIndex() == 0 ? CipherMode::Encipher : CipherMode::Decipher;
-  ResultText = TransformText(InputText, keyword, mode);
-  Memo2->Lines().Add(ResultText);
+  std::string result = TransformText(input, keyword, mode);
+  InputText = std::move(input);
+  ResultText = std::move(result);
+  Memo2->Lines().Clear();
+  try {
+    Memo2->Lines().Add(ResultText);
+  } catch (const std::bad_alloc&) {
+    // The output is empty now: no part of a result is shown as if whole.
+    ResultText.clear();
+    forms::ReportOutOfMemory(this, forms::OutOfMemoryOutcome::OutputCleared);
+  }
 }
 
 void TForm1::Memo1Change() { BitBtn1->setEnabled(true); }

@@ -56,6 +56,9 @@ class TForm1 : public forms::TForm {
   void BitBtn6Click();
 
  private:
+  // The run action's steps; BitBtn1Click reports a text too large for memory.
+  void runCipher();
+
   forms::TPanel* Panel1 = nullptr;
   forms::TGroupBox* GroupBox1 = nullptr;
   forms::TGroupBox* GroupBox2 = nullptr;

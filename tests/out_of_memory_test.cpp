@@ -1,0 +1,148 @@
+// A text too large for the memory there is: the window says so, and no text
+// is left half changed, nor a part of a result shown as if whole. Memory
+// "runs out" here where an allocation of more than a limit finds the
+// allowance the test gave used up; the test tries every allowance in turn,
+// so that each allocation of an operation fails once.
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "WindowFixture.h"
+#include "cipher.h"
+
+namespace {
+
+std::atomic<std::size_t> gLimit{SIZE_MAX};
+std::atomic<int> gAllowed{0};
+
+// Allocations above `bytes` succeed `allowed` times, then fail.
+class MemoryLimit {
+ public:
+  MemoryLimit(std::size_t bytes, int allowed) {
+    gAllowed = allowed;
+    gLimit = bytes;
+  }
+  ~MemoryLimit() { gLimit = SIZE_MAX; }
+  MemoryLimit(const MemoryLimit&) = delete;
+  MemoryLimit& operator=(const MemoryLimit&) = delete;
+};
+
+// Answers the message box the window opens, if it opens one, and keeps its text.
+class MessageWatch {
+ public:
+  MessageWatch() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        text_ = box->text();
+        box->accept();
+      }
+    });
+    timer_.start(5);
+  }
+  const QString& text() const { return text_; }
+
+ private:
+  QTimer timer_;
+  QString text_;
+};
+
+constexpr std::size_t kLimit = 1 << 20;
+const std::string kLarge(2 * kLimit, 'W');
+constexpr int kMostAllocations = 40;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (size > gLimit.load() && gAllowed.fetch_sub(1) <= 0) throw std::bad_alloc();
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+
+using quillmar::testing::Window;
+
+class OutOfMemoryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void pasteFailsWholeOrNotAtAll() {
+    Window w;
+    QTest::keyClicks(w.Memo1, "Alt");
+    QApplication::clipboard()->setText(QString::fromLatin1(kLarge));
+    for (int allowed = 0;; ++allowed) {
+      QVERIFY2(allowed < kMostAllocations, "the paste never succeeded");
+      const MessageWatch message;
+      {
+        const MemoryLimit limit(kLimit, allowed);
+        QTest::keyClick(w.Memo1, Qt::Key_V, Qt::ControlModifier);
+      }
+      QTest::qWait(20);
+      if (w.Memo1->Text() == "Alt" + kLarge) {
+        QVERIFY(message.text().isEmpty());
+        break;
+      }
+      QCOMPARE(message.text(),
+               "Für diesen Text reicht der Arbeitsspeicher nicht.\nEs wurde nichts geändert.");
+      QCOMPARE(w.Memo1->Text(), "Alt");
+      // The history is whole too: Undo takes back the typing.
+      QTest::keyClick(w.Memo1, Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(w.Memo1->Text(), "");
+      QTest::keyClick(w.Memo1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+      QCOMPARE(w.Memo1->Text(), "Alt");
+    }
+  }
+
+  void runShowsTheOldResultAnEmptyOutputOrTheNewResult() {
+    Window w;
+    QTest::keyClicks(w.Edit1, "GEHEIM7");
+    QTest::keyClicks(w.Memo1, "Alt");
+    QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+    const std::string oldResult = quillmar::ResultText;
+    w.Memo1->Lines().Clear();
+    w.Memo1->Lines().Add(kLarge);
+    const std::string input = w.Memo1->Text();
+    const std::string newResult =
+        quillmar::TransformText(input, "GEHEIM7", quillmar::CipherMode::Encipher);
+    for (int allowed = 0;; ++allowed) {
+      QVERIFY2(allowed < kMostAllocations, "the run never succeeded");
+      quillmar::InputText = "Alt";
+      quillmar::ResultText = oldResult;
+      w.Memo2->Lines().Clear();
+      w.Memo2->Lines().Add(oldResult);
+      const MessageWatch message;
+      {
+        const MemoryLimit limit(kLimit, allowed);
+        QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+      }
+      QTest::qWait(20);
+      QCOMPARE(w.Memo1->Text(), input);
+      if (message.text().isEmpty()) {
+        QCOMPARE(w.Memo2->Text(), newResult + "\r\n");
+        QCOMPARE(quillmar::ResultText, newResult);
+        QCOMPARE(quillmar::InputText, input);
+        break;
+      }
+      if (w.Memo2->Text().empty()) {
+        QCOMPARE(message.text(),
+                 "Für diesen Text reicht der Arbeitsspeicher nicht.\n"
+                 "Das Ergebnis passt nicht in die Ausgabeseite; sie wurde geleert.");
+        QCOMPARE(quillmar::ResultText, "");
+      } else {
+        QCOMPARE(message.text(),
+                 "Für diesen Text reicht der Arbeitsspeicher nicht.\nEs wurde nichts geändert.");
+        QCOMPARE(w.Memo2->Text(), oldResult + "\r\n");
+        QCOMPARE(quillmar::ResultText, oldResult);
+        QCOMPARE(quillmar::InputText, "Alt");
+      }
+    }
+  }
+};
+
+QTEST_MAIN(OutOfMemoryTest)
+#include "out_of_memory_test.moc"
