@@ -87,6 +87,14 @@ head -c 5000000 /dev/zero | "$filter" -e -k K 2>err | head -c 10 >/dev/null
 status=${PIPESTATUS[1]}
 [ "$status" -eq 1 ] && [ "$(wc -l <err)" -eq 1 ] || fail "a closed pipe: status $status"
 echo "   closed pipe: $(cat err)"
+# A keyword larger than the memory there is. (AddressSanitizer needs more
+# address space than any such limit leaves.)
+if ! ldd "$filter" | grep -q libasan; then
+  (ulimit -v 300000 && "$filter" -e --keyword-file /dev/zero all) >out 2>err
+  [ $? -eq 1 ] && [ "$(wc -l <err)" -eq 1 ] && grep -q 'memory' err ||
+    fail "a keyword too large for memory: $(cat err)"
+  echo "   out of memory: $(cat err)"
+fi
 ok "errors"
 
 "$filter" --help | grep -q '^Usage: quillmar-cipher' || fail "--help"
