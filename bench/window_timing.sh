@@ -8,8 +8,8 @@
 #
 #   window_timing.sh BUILD-DIR [ROUNDS]
 #
-# BUILD-DIR holds quillmar and bench/ with baseline_window, make_text and
-# clipboard_wait. Prints one table row per size, kind of text, keyword and
+# BUILD-DIR holds quillmar, clipboard_wait (tests/x11/) and bench/ with
+# baseline_window and make_text. Prints one table row per size, kind of text, keyword and
 # operation: the medians of ROUNDS runs (3 by default), their ratio, and how
 # each grew from 1 MiB to 8 MiB; then the peak memory of each program while
 # enciphering 8 MiB.
@@ -17,66 +17,8 @@ set -euo pipefail
 
 build=$(realpath "$1")
 rounds=${2:-3}
-if [ -z "${QUILLMAR_IN_XVFB:-}" ]; then
-  QUILLMAR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$build" "$rounds"
-fi
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  kill "$wm" 2>/dev/null
-  rm -rf "$work"
-}
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-trap cleanup EXIT
-sleep 1
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# A click as a hand makes it. (Pressed and released at once, the release can
-# reach the program after the window manager has moved the pointer on.)
-click=(mousedown 1 sleep 0.01 mouseup 1)
-# Places in both windows' client areas: the input memo, the keyword field, OK.
-memo1=(100 150)
-edit1=(150 548)
-ok=(200 668)
-
-start() {
-  local title=$1
-  shift
-  "$@" &
-  pid=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
-  [ -n "$wid" ] || fail "no window $title appeared"
-  xdotool windowactivate --sync "$wid"
-}
-
-stop() {
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  pid=""
-}
-
-# Runs xdotool with the given commands, then the copy from the keyword
-# field, and prints the seconds until the program has taken the clipboard.
-timed() {
-  "$build/bench/clipboard_wait" xdotool "$@" \
-    mousemove --window "$wid" "${edit1[@]}" "${click[@]}" key --delay 0 ctrl+a ctrl+c
-}
-
-# The keys that type a word. (xdotool's "type" remaps the keyboard, and the
-# keys after it in the same call can go astray.)
-keys() { echo "$1" | sed 's/./& /g'; }
-
-# Makes another program the clipboard's owner, holding the given file.
-offer() { "$build/bench/clipboard_wait" xclip -selection clipboard -i "$1" >/dev/null; }
+args=("$build" "$rounds")
+source "$(dirname "$0")/window_driver.sh"
 
 printf 'x' >"$work/dummy"
 for size in 1 8; do
@@ -91,11 +33,7 @@ for round in $(seq "$rounds"); do
     for kind in prose letters; do
       for keyword in K GEHEIM7; do
         for program in quillmar baseline; do
-          if [ "$program" = quillmar ]; then
-            start Quillmar "$build/quillmar"
-          else
-            start Baseline "$build/bench/baseline_window"
-          fi
+          start "$program"
           # shellcheck disable=SC2046 # one key a word
           timed mousemove --window "$wid" "${edit1[@]}" "${click[@]}" key --delay 0 $(keys "$keyword") >/dev/null
           offer "$work/$kind-$size"

@@ -4,6 +4,8 @@
 #
 #   bench.sh [window] [ROUNDS]  the real window against bare Qt widgets under
 #                               a virtual X server (bench/window_timing.sh)
+#   bench.sh memory             the window's peak memory with 64 MiB against
+#                               bare Qt widgets (bench/window_memory.sh)
 #   bench.sh cipher             the cipher, the text mapping and the filter
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +18,8 @@ if [ "${1:-}" = cipher ]; then
   build-bench/bench/text_speed
   echo
   bash bench/filter_speed.sh build-bench
+elif [ "${1:-}" = memory ]; then
+  bash bench/window_memory.sh build-bench
 else
   [ "${1:-}" = window ] && shift
   bash bench/window_timing.sh build-bench "$@"

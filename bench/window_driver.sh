@@ -1,0 +1,66 @@
+# Drives the real window and the baseline under Xvfb with the openbox window
+# manager, with real X events; sourced by the window benchmarks after they
+# have set build (the build directory, with quillmar, clipboard_wait and
+# bench/) and args (their own arguments, to start again under Xvfb with).
+if [ -z "${QUILLMAR_IN_XVFB:-}" ]; then
+  QUILLMAR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "${args[@]}"
+fi
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+work=$(mktemp -d)
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  kill "$wm" 2>/dev/null
+  rm -rf "$work"
+}
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+trap cleanup EXIT
+sleep 1
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A click as a hand makes it. (Pressed and released at once, the release can
+# reach the program after the window manager has moved the pointer on.)
+click=(mousedown 1 sleep 0.01 mouseup 1)
+# Places in both windows' client areas: the input memo, the keyword field, OK.
+memo1=(100 150)
+edit1=(150 548)
+ok=(200 668)
+
+start() { # quillmar | baseline
+  local title=Quillmar program=$build/quillmar
+  if [ "$1" = baseline ]; then
+    title=Baseline program=$build/bench/baseline_window
+  fi
+  "$program" &
+  pid=$!
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+  [ -n "$wid" ] || fail "no window $title appeared"
+  xdotool windowactivate --sync "$wid"
+}
+
+stop() {
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  pid=""
+}
+
+# Runs xdotool with the given commands, then the copy from the keyword
+# field, and prints the seconds until the program has taken the clipboard.
+timed() {
+  "$build/clipboard_wait" xdotool "$@" \
+    mousemove --window "$wid" "${edit1[@]}" "${click[@]}" key --delay 0 ctrl+a ctrl+c
+}
+
+# The keys that type a word. (xdotool's "type" remaps the keyboard, and the
+# keys after it in the same call can go astray.)
+keys() { echo "$1" | sed 's/./& /g'; }
+
+# Makes another program the clipboard's owner, holding the given file.
+offer() { "$build/clipboard_wait" xclip -selection clipboard -i "$1" >/dev/null; }
+
