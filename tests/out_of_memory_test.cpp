@@ -20,12 +20,14 @@ namespace {
 std::atomic<std::size_t> gLimit{SIZE_MAX};
 std::atomic<int> gAllowed{0};
 
-// Allocations above `bytes` succeed `allowed` times, then fail.
+constexpr std::size_t kLimit = 1 << 20;
+
+// Allocations of more than kLimit succeed `allowed` times, then fail.
 class MemoryLimit {
  public:
-  MemoryLimit(std::size_t bytes, int allowed) {
+  explicit MemoryLimit(int allowed) {
     gAllowed = allowed;
-    gLimit = bytes;
+    gLimit = kLimit;
   }
   ~MemoryLimit() { gLimit = SIZE_MAX; }
   MemoryLimit(const MemoryLimit&) = delete;
@@ -51,19 +53,35 @@ class MessageWatch {
   QString text_;
 };
 
-constexpr std::size_t kLimit = 1 << 20;
 const std::string kLarge(2 * kLimit, 'W');
 constexpr int kMostAllocations = 40;
 
 }  // namespace
 
+// Every form of new and delete that is not over-aligned, so that all of
+// them meet the limit and each block goes back the way it came.
 void* operator new(std::size_t size) {
   if (size > gLimit.load() && gAllowed.fetch_sub(1) <= 0) throw std::bad_alloc();
   if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
   throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return operator new(size, std::nothrow);
+}
 void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
 
 using quillmar::testing::Window;
 
@@ -79,7 +97,7 @@ class OutOfMemoryTest : public QObject {
       QVERIFY2(allowed < kMostAllocations, "the paste never succeeded");
       const MessageWatch message;
       {
-        const MemoryLimit limit(kLimit, allowed);
+        const MemoryLimit limit(allowed);
         QTest::keyClick(w.Memo1, Qt::Key_V, Qt::ControlModifier);
       }
       QTest::qWait(20);
@@ -117,7 +135,7 @@ class OutOfMemoryTest : public QObject {
       w.Memo2->Lines().Add(oldResult);
       const MessageWatch message;
       {
-        const MemoryLimit limit(kLimit, allowed);
+        const MemoryLimit limit(allowed);
         QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
       }
       QTest::qWait(20);
