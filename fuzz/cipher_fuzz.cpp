@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The text at the alignment asked for, from a buffer of its own.
   const std::size_t textSize = size - 2 - keyLength;
   std::string buffer(textSize + 64, ' ');
-  char* start = buffer.data() + (64 - reinterpret_cast<std::uintptr_t>(buffer.data()) % 64) % 64;
-  start = buffer.data() + (start - buffer.data() + alignment) % 64;
+  const std::size_t aligned = (64 - reinterpret_cast<std::uintptr_t>(buffer.data()) % 64) % 64;
+  char* start = buffer.data() + (aligned + alignment) % 64;
   std::memcpy(start, data + 2 + keyLength, textSize);
   const std::string_view text(start, textSize);
 
