@@ -8,6 +8,7 @@ namespace quillmar::forms {
 enum class OutOfMemoryOutcome {
   NothingChanged,  // every text is as it was
   OutputCleared,   // the result did not fit into the output, which is empty now
+  ChangeNotShown,  // an edit is made, but the view could not follow it
 };
 
 // Says in the window that a text was too large for the memory there is, and

@@ -169,13 +169,21 @@ void TMemo::edit(std::size_t from, std::size_t to, std::string codes, bool typin
                               ? fromSingleByte(std::string_view(text_.Codes()).substr(from, to - from))
                               : QString();
   const std::size_t insertedLength = codes.size();
+  // Where memory runs out here, nothing has changed.
   const MemoText::Span span = text_.Edit(from, to, std::move(codes), typing);
   cursor_ = anchor_ = text_.Snap(span.end);
   atLineEnd_ = false;
   preferredX_ = -1;
   afterChange(from);
-  showChange(from, oldCursor, oldTop);
-  tellChange(from, removed, insertedLength);
+  try {
+    showChange(from, oldCursor, oldTop);
+    tellChange(from, removed, insertedLength);
+  } catch (const std::bad_alloc&) {
+    // The change is made; only laying out the lines up to the cursor did
+    // not fit. The view stays where it was.
+    update();
+    ReportOutOfMemory(window(), OutOfMemoryOutcome::ChangeNotShown);
+  }
 }
 
 void TMemo::tellChange(std::size_t from, const QString& removed, std::size_t insertedLength) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "SingleByteText.h"
 #include "WindowFixture.h"
 #include "cipher.h"
 
@@ -89,10 +90,20 @@ class OutOfMemoryTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void pasteFailsWholeOrNotAtAll_data() {
+    QTest::addColumn<QString>("pasted");
+    // One line of megabytes, and so many short lines that laying them out
+    // up to the cursor needs more than the limit too.
+    QTest::newRow("one long line") << QString::fromLatin1(kLarge);
+    QTest::newRow("many short lines") << QStringLiteral("ab\r\n").repeated(400000);
+  }
+
   void pasteFailsWholeOrNotAtAll() {
+    QFETCH(QString, pasted);
+    const std::string pastedCodes = quillmar::forms::toSingleByte(pasted);
     Window w;
     QTest::keyClicks(w.Memo1, "Alt");
-    QApplication::clipboard()->setText(QString::fromLatin1(kLarge));
+    QApplication::clipboard()->setText(pasted);
     for (int allowed = 0;; ++allowed) {
       QVERIFY2(allowed < kMostAllocations, "the paste never succeeded");
       const MessageWatch message;
@@ -101,13 +112,20 @@ class OutOfMemoryTest : public QObject {
         QTest::keyClick(w.Memo1, Qt::Key_V, Qt::ControlModifier);
       }
       QTest::qWait(20);
-      if (w.Memo1->Text() == "Alt" + kLarge) {
-        QVERIFY(message.text().isEmpty());
+      if (message.text().isEmpty()) {
+        QCOMPARE(w.Memo1->Text(), "Alt" + pastedCodes);
         break;
       }
-      QCOMPARE(message.text(),
-               "Für diesen Text reicht der Arbeitsspeicher nicht.\nEs wurde nichts geändert.");
-      QCOMPARE(w.Memo1->Text(), "Alt");
+      if (w.Memo1->Text() == "Alt") {
+        QCOMPARE(message.text(),
+                 "Für diesen Text reicht der Arbeitsspeicher nicht.\nEs wurde nichts geändert.");
+      } else {
+        QCOMPARE(message.text(), "Für diesen Text reicht der Arbeitsspeicher nicht.\n"
+                                 "Die Änderung ist gemacht, kann aber nicht ganz angezeigt werden.");
+        QCOMPARE(w.Memo1->Text(), "Alt" + pastedCodes);
+        QTest::keyClick(w.Memo1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.Memo1->Text(), "Alt");
+      }
       // The history is whole too: Undo takes back the typing.
       QTest::keyClick(w.Memo1, Qt::Key_Z, Qt::ControlModifier);
       QCOMPARE(w.Memo1->Text(), "");
