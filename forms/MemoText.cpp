@@ -77,23 +77,20 @@ MemoText::Span MemoText::Edit(std::size_t from, std::size_t to, std::string inse
   return {from, from + length};
 }
 
-MemoText::Span MemoText::Undo() {
-  if (undo_.empty()) return {};
-  Step step = std::move(undo_.back());
-  undo_.pop_back();
-  redo_.push_back(apply(step));
+MemoText::Span MemoText::takeBack(std::vector<Step>& steps, std::vector<Step>& inverses) {
+  if (steps.empty()) return {};
+  // Whatever may run out of memory runs before the step leaves its list.
+  inverses.reserve(inverses.size() + 1);
+  Step inverse = apply(steps.back());
+  steps.pop_back();
+  inverses.push_back(std::move(inverse));
   mergeable_ = false;
-  return {redo_.back().from, redo_.back().from + redo_.back().insertedLength};
+  return {inverses.back().from, inverses.back().from + inverses.back().insertedLength};
 }
 
-MemoText::Span MemoText::Redo() {
-  if (redo_.empty()) return {};
-  Step step = std::move(redo_.back());
-  redo_.pop_back();
-  undo_.push_back(apply(step));
-  mergeable_ = false;
-  return {undo_.back().from, undo_.back().from + undo_.back().insertedLength};
-}
+MemoText::Span MemoText::Undo() { return takeBack(undo_, redo_); }
+
+MemoText::Span MemoText::Redo() { return takeBack(redo_, undo_); }
 
 MemoText::Span MemoText::UndoTakes() const {
   if (undo_.empty()) return {};

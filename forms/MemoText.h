@@ -52,7 +52,8 @@ class MemoText {
 
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }
-  // Each returns the codes the step put back.
+  // Each returns the codes the step put back; where memory runs out, each
+  // throws std::bad_alloc and changes nothing.
   Span Undo();
   Span Redo();
   // The codes the next undo or redo takes out.
@@ -70,8 +71,11 @@ class MemoText {
     std::string removed;
   };
 
-  // Applies a step and returns the one that takes it back.
+  // Applies a step and returns the one that takes it back; where memory
+  // runs out, changes nothing.
   Step apply(const Step& step);
+  // Applies the newest of `steps` and moves it, as its inverse, to `inverses`.
+  Span takeBack(std::vector<Step>& steps, std::vector<Step>& inverses);
   void forgetHistory();
 
   std::string codes_;

@@ -1,6 +1,8 @@
 #include "OutOfMemory.h"
 
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
 namespace quillmar::forms {
 
@@ -16,9 +18,22 @@ void ReportOutOfMemory(QWidget* window, OutOfMemoryOutcome outcome) {
     case OutOfMemoryOutcome::ChangeNotShown:
       what = QStringLiteral("Die Änderung ist gemacht, kann aber nicht ganz angezeigt werden.");
       break;
+    case OutOfMemoryOutcome::Aborted:
+      what = QStringLiteral("Der letzte Schritt wurde abgebrochen.");
+      break;
   }
   QMessageBox::warning(window, QStringLiteral("Quillmar"),
                        QStringLiteral("Für diesen Text reicht der Arbeitsspeicher nicht.\n") + what);
+}
+
+void ReportOutOfMemoryLater(QWidget* window, OutOfMemoryOutcome outcome) {
+  static bool pending = false;
+  if (pending) return;
+  pending = true;
+  QTimer::singleShot(0, [window = QPointer<QWidget>(window), outcome] {
+    ReportOutOfMemory(window, outcome);
+    pending = false;
+  });
 }
 
 }  // namespace quillmar::forms

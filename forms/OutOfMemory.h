@@ -9,10 +9,15 @@ enum class OutOfMemoryOutcome {
   NothingChanged,  // every text is as it was
   OutputCleared,   // the result did not fit into the output, which is empty now
   ChangeNotShown,  // an edit is made, but the view could not follow it
+  Aborted,         // some other step stopped where it was
 };
 
 // Says in the window that a text was too large for the memory there is, and
 // what became of the texts. Called where a std::bad_alloc is caught.
 void ReportOutOfMemory(QWidget* window, OutOfMemoryOutcome outcome);
+
+// The same, once the event that failed is over (it may have been a paint, or
+// a step of a menu's own event loop); failures meanwhile add no second report.
+void ReportOutOfMemoryLater(QWidget* window, OutOfMemoryOutcome outcome);
 
 }  // namespace quillmar::forms

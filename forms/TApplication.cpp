@@ -29,8 +29,9 @@ void holdPlatformMessages(QtMsgType type, const QMessageLogContext&, const QStri
 }
 
 // An event whose handling ran out of memory is reported in the window
-// instead of ending the program; the commands that can meet large texts
-// catch it themselves first and leave their texts unchanged.
+// instead of ending the program. This is the last resort: the commands that
+// can meet large texts catch it themselves, close to where it arose, and
+// leave their texts unchanged.
 class Application : public QApplication {
  public:
   using QApplication::QApplication;
@@ -39,7 +40,7 @@ class Application : public QApplication {
     try {
       return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
-      ReportOutOfMemory(activeWindow(), OutOfMemoryOutcome::NothingChanged);
+      ReportOutOfMemoryLater(activeWindow(), OutOfMemoryOutcome::Aborted);
       return false;
     }
   }

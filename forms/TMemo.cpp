@@ -763,7 +763,15 @@ bool TMemo::event(QEvent* event) {
     event->accept();
     return true;
   }
-  return QFrame::event(event);
+  // Laying out, copying or editing a text of megabytes can run out of
+  // memory in any handler; it is caught here, before it reaches Qt's code,
+  // and every step leaves the text whole.
+  try {
+    return QFrame::event(event);
+  } catch (const std::bad_alloc&) {
+    ReportOutOfMemoryLater(window(), OutOfMemoryOutcome::Aborted);
+    return true;
+  }
 }
 
 // Input methods ---------------------------------------------------------------------
@@ -929,21 +937,38 @@ QMenu* TMemo::createStandardContextMenu() {
     return QCoreApplication::translate("QWidgetTextControl", text) + u'\t' +
            QKeySequence(key).toString(QKeySequence::NativeText);
   };
+  // The menu runs an event loop of its own: a command that runs out of
+  // memory is caught here, before it reaches Qt's code.
+  const auto guarded = [this](auto command) {
+    return [this, command] {
+      try {
+        command();
+      } catch (const std::bad_alloc&) {
+        ReportOutOfMemoryLater(window(), OutOfMemoryOutcome::Aborted);
+      }
+    };
+  };
   const bool selected = hasSelection();
   auto* menu = new QMenu(this);
-  menu->addAction(label("&Undo", Key::Undo), this, &TMemo::Undo)->setEnabled(text_.CanUndo());
-  menu->addAction(label("&Redo", Key::Redo), this, &TMemo::Redo)->setEnabled(text_.CanRedo());
+  menu->addAction(label("&Undo", Key::Undo), this, guarded([this] { Undo(); }))
+      ->setEnabled(text_.CanUndo());
+  menu->addAction(label("&Redo", Key::Redo), this, guarded([this] { Redo(); }))
+      ->setEnabled(text_.CanRedo());
   menu->addSeparator();
-  menu->addAction(label("Cu&t", Key::Cut), this, &TMemo::CutToClipboard)->setEnabled(selected);
-  menu->addAction(label("&Copy", Key::Copy), this, &TMemo::CopyToClipboard)->setEnabled(selected);
+  menu->addAction(label("Cu&t", Key::Cut), this, guarded([this] { CutToClipboard(); }))
+      ->setEnabled(selected);
+  menu->addAction(label("&Copy", Key::Copy), this, guarded([this] { CopyToClipboard(); }))
+      ->setEnabled(selected);
   const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-  menu->addAction(label("&Paste", Key::Paste), this, &TMemo::PasteFromClipboard)
+  menu->addAction(label("&Paste", Key::Paste), this, guarded([this] { PasteFromClipboard(); }))
       ->setEnabled(clipboard && clipboard->hasText());
-  menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this, [this] {
-        if (hasSelection()) edit(selectionStart(), selectionEnd(), {});
-      })->setEnabled(selected);
+  menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this,
+                  guarded([this] {
+                    if (hasSelection()) edit(selectionStart(), selectionEnd(), {});
+                  }))
+      ->setEnabled(selected);
   menu->addSeparator();
-  menu->addAction(label("Select All", Key::SelectAll), this, &TMemo::SelectAll)
+  menu->addAction(label("Select All", Key::SelectAll), this, guarded([this] { SelectAll(); }))
       ->setEnabled(text_.Size() > 0);
   return menu;
 }

@@ -13,6 +13,7 @@
 #include <new>
 
 #include "SingleByteText.h"
+#include "TApplication.h"
 #include "WindowFixture.h"
 #include "cipher.h"
 
@@ -54,7 +55,14 @@ class MessageWatch {
   QString text_;
 };
 
+// One line of megabytes, and so many short lines that laying them out needs
+// more than the limit too.
 const std::string kLarge(2 * kLimit, 'W');
+const std::string kManyLines = [] {
+  std::string lines;
+  for (int line = 0; line < 400000; ++line) lines += "ab\r\n";
+  return lines;
+}();
 constexpr int kMostAllocations = 40;
 
 }  // namespace
@@ -92,10 +100,8 @@ class OutOfMemoryTest : public QObject {
  private slots:
   void pasteFailsWholeOrNotAtAll_data() {
     QTest::addColumn<QString>("pasted");
-    // One line of megabytes, and so many short lines that laying them out
-    // up to the cursor needs more than the limit too.
     QTest::newRow("one long line") << QString::fromLatin1(kLarge);
-    QTest::newRow("many short lines") << QStringLiteral("ab\r\n").repeated(400000);
+    QTest::newRow("many short lines") << QString::fromLatin1(kManyLines);
   }
 
   void pasteFailsWholeOrNotAtAll() {
@@ -178,7 +184,69 @@ class OutOfMemoryTest : public QObject {
       }
     }
   }
+
+  void keyCommandsChangeWholeOrNotAtAll_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("takeBack");  // the modifiers with Z that take the step back
+    // Cut must not delete what it could not copy; Undo must keep its step.
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << "" << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << "Alt" << int(Qt::ControlModifier | Qt::ShiftModifier);
+  }
+
+  void keyCommandsChangeWholeOrNotAtAll() {
+    QFETCH(int, key);
+    QFETCH(QString, expected);
+    QFETCH(int, takeBack);
+    Window w;
+    QTest::keyClicks(w.Memo1, "Alt");
+    QApplication::clipboard()->setText(QString::fromLatin1(kLarge));
+    QTest::keyClick(w.Memo1, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(w.Memo1, Qt::Key_A, Qt::ControlModifier);
+    const std::string before = w.Memo1->Text();
+    for (int allowed = 0;; ++allowed) {
+      QVERIFY2(allowed < kMostAllocations, "the command never succeeded");
+      const MessageWatch message;
+      {
+        const MemoryLimit limit(allowed);
+        QTest::keyClick(w.Memo1, Qt::Key(key), Qt::ControlModifier);
+      }
+      QTest::qWait(20);
+      if (message.text().isEmpty()) break;
+      QCOMPARE(message.text(), "Für diesen Text reicht der Arbeitsspeicher nicht.\n"
+                               "Der letzte Schritt wurde abgebrochen.");
+      QCOMPARE(w.Memo1->Text(), before);
+    }
+    QCOMPARE(w.Memo1->Text(), expected.toStdString());
+    if (key == Qt::Key_X) QCOMPARE(QApplication::clipboard()->text(), "Alt" + QString::fromLatin1(kLarge));
+    // The step taken is in the history, whole.
+    QTest::keyClick(w.Memo1, Qt::Key_Z, Qt::KeyboardModifiers(takeBack));
+    QCOMPARE(w.Memo1->Text(), before);
+  }
+
+  void anyOtherStepIsReportedAndTheProgramGoesOn() {
+    Window w;
+    // Laid out only as far as shown, until Ctrl+End needs every line.
+    w.Memo1->Lines().Add(kManyLines);
+    const std::string text = w.Memo1->Text();
+    const MessageWatch message;
+    {
+      const MemoryLimit limit(0);
+      QTest::keyClick(w.Memo1, Qt::Key_End, Qt::ControlModifier);
+    }
+    QTRY_COMPARE(message.text(), "Für diesen Text reicht der Arbeitsspeicher nicht.\n"
+                                 "Der letzte Schritt wurde abgebrochen.");
+    QCOMPARE(w.Memo1->Text(), text);
+    QTest::keyClick(w.Memo1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(w.Memo1, "Ende");
+    QCOMPARE(w.Memo1->Text(), text + "Ende");
+  }
 };
 
-QTEST_MAIN(OutOfMemoryTest)
+int main(int argc, char* argv[]) {
+  // The program's own application object, which reports what no command caught.
+  quillmar::forms::TApplication application(argc, argv);
+  OutOfMemoryTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "out_of_memory_test.moc"
