@@ -16,19 +16,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
-namespace {
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-  const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-  const xcb_atom_t result = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(reply);
-  return result;
-}
-
-}  // namespace
+#include "XcbAtom.h"
 
 int main(int argc, char* argv[]) {
   if (argc < 2) {
@@ -48,7 +37,7 @@ int main(int argc, char* argv[]) {
   std::free(xcb_xfixes_query_version_reply(
       connection, xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, 0), nullptr));
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  xcb_xfixes_select_selection_input(connection, root, atom(connection, "CLIPBOARD"),
+  xcb_xfixes_select_selection_input(connection, root, XcbAtom(connection, "CLIPBOARD"),
                                     XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
   // A round trip, so that the server watches before the command starts.
   std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));

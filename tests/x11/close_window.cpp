@@ -4,19 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
-namespace {
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-  const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-  const xcb_atom_t result = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(reply);
-  return result;
-}
-
-}  // namespace
+#include "XcbAtom.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {
@@ -32,8 +21,8 @@ int main(int argc, char* argv[]) {
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = static_cast<xcb_window_t>(std::strtoul(argv[1], nullptr, 0));
-  message.type = atom(connection, "WM_PROTOCOLS");
-  message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+  message.type = XcbAtom(connection, "WM_PROTOCOLS");
+  message.data.data32[0] = XcbAtom(connection, "WM_DELETE_WINDOW");
   message.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
                  reinterpret_cast<const char*>(&message));
