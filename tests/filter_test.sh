@@ -89,7 +89,7 @@ status=${PIPESTATUS[1]}
 echo "   closed pipe: $(cat err)"
 # A keyword larger than the memory there is. (AddressSanitizer needs more
 # address space than any such limit leaves.)
-if ! ldd "$filter" | grep -q libasan; then
+if ! ldd "$filter" | grep libasan >/dev/null; then
   (ulimit -v 300000 && "$filter" -e --keyword-file /dev/zero all) >out 2>err
   [ $? -eq 1 ] && [ "$(wc -l <err)" -eq 1 ] && grep -q 'memory' err ||
     fail "a keyword too large for memory: $(cat err)"
