@@ -2,7 +2,7 @@
 // is left half changed, nor a part of a result shown as if whole. Memory
 // "runs out" here where an allocation of more than a limit finds the
 // allowance the test gave used up; the test tries every allowance in turn,
-// so that each allocation of an operation fails once.
+// so that each large allocation of an operation fails once.
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
