@@ -162,28 +162,36 @@ void TMemo::appendLineByProgram(std::string_view line) {
   update();
 }
 
-void TMemo::edit(std::size_t from, std::size_t to, std::string codes, bool typing) {
+template <typename Step>
+void TMemo::change(MemoText::Span takes, Step step) {
   const QRect oldCursor = cursorRect();
   const std::size_t oldTop = topLine_;
-  const QString removed = QAccessible::isActive()
-                              ? fromSingleByte(std::string_view(text_.Codes()).substr(from, to - from))
-                              : QString();
-  const std::size_t insertedLength = codes.size();
-  // Where memory runs out here, nothing has changed.
-  const MemoText::Span span = text_.Edit(from, to, std::move(codes), typing);
+  const QString removed =
+      QAccessible::isActive()
+          ? fromSingleByte(std::string_view(text_.Codes()).substr(takes.start, takes.end - takes.start))
+          : QString();
+  // Where memory runs out in the step, nothing has changed.
+  const MemoText::Span span = step();
   cursor_ = anchor_ = text_.Snap(span.end);
   atLineEnd_ = false;
-  preferredX_ = -1;
-  afterChange(from);
+  afterChange(span.start);
   try {
-    showChange(from, oldCursor, oldTop);
-    tellChange(from, removed, insertedLength);
+    showChange(span.start, oldCursor, oldTop);
+    tellChange(span.start, removed, span.end - span.start);
   } catch (const std::bad_alloc&) {
     // The change is made; only laying out the lines up to the cursor did
     // not fit. The view stays where it was.
     update();
     ReportOutOfMemory(window(), OutOfMemoryOutcome::ChangeNotShown);
   }
+}
+
+void TMemo::edit(std::size_t from, std::size_t to, std::string codes, bool typing) {
+  change({from, to}, [&] {
+    const MemoText::Span span = text_.Edit(from, to, std::move(codes), typing);
+    preferredX_ = -1;
+    return span;
+  });
 }
 
 void TMemo::tellChange(std::size_t from, const QString& removed, std::size_t insertedLength) {
@@ -285,37 +293,11 @@ void TMemo::PasteFromClipboard() {
 }
 
 void TMemo::Undo() {
-  if (!text_.CanUndo()) return;
-  const QRect oldCursor = cursorRect();
-  const std::size_t oldTop = topLine_;
-  const MemoText::Span takes = text_.UndoTakes();
-  const QString removed =
-      QAccessible::isActive()
-          ? fromSingleByte(std::string_view(text_.Codes()).substr(takes.start, takes.end - takes.start))
-          : QString();
-  const MemoText::Span span = text_.Undo();
-  cursor_ = anchor_ = text_.Snap(span.end);
-  atLineEnd_ = false;
-  afterChange(span.start);
-  showChange(span.start, oldCursor, oldTop);
-  tellChange(span.start, removed, span.end - span.start);
+  if (text_.CanUndo()) change(text_.UndoTakes(), [this] { return text_.Undo(); });
 }
 
 void TMemo::Redo() {
-  if (!text_.CanRedo()) return;
-  const QRect oldCursor = cursorRect();
-  const std::size_t oldTop = topLine_;
-  const MemoText::Span takes = text_.RedoTakes();
-  const QString removed =
-      QAccessible::isActive()
-          ? fromSingleByte(std::string_view(text_.Codes()).substr(takes.start, takes.end - takes.start))
-          : QString();
-  const MemoText::Span span = text_.Redo();
-  cursor_ = anchor_ = text_.Snap(span.end);
-  atLineEnd_ = false;
-  afterChange(span.start);
-  showChange(span.start, oldCursor, oldTop);
-  tellChange(span.start, removed, span.end - span.start);
+  if (text_.CanRedo()) change(text_.RedoTakes(), [this] { return text_.Redo(); });
 }
 
 void TMemo::setPrimarySelection() const {

@@ -117,6 +117,11 @@ class TMemo : public QFrame {
   void appendLineByProgram(std::string_view line);
   // The user's change of [from, to) into `codes`; the cursor goes after them.
   void edit(std::size_t from, std::size_t to, std::string codes, bool typing = false);
+  // Runs `step`, which changes the text and returns where the codes it put
+  // in stand, after taking out `takes`; then moves the cursor after them,
+  // lets the view follow and tells screen readers.
+  template <typename Step>
+  void change(MemoText::Span takes, Step step);
   void afterChange(std::size_t from);
   // Shows a change the user made from `from` on.
   void showChange(std::size_t from, QRect oldCursor, std::size_t oldTop);
