@@ -7,34 +7,23 @@
 //
 //   cipher_speed [ROUNDS]
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "Stopwatch.h"
 #include "cipher.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using quillmar::bench::Median;
+using quillmar::bench::SecondsFor;
 
 // Keeps the compiler from dropping work whose result is unused.
 void keep(const std::string& result) {
   asm volatile("" : : "r"(result.data()) : "memory");
-}
-
-template <typename Work>
-double secondsFor(std::size_t repeats, Work work) {
-  const auto start = Clock::now();
-  for (std::size_t i = 0; i < repeats; ++i) work();
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 // TransformText's speed as a fraction of the copy's.
@@ -45,11 +34,11 @@ double ratio(std::string_view text, const std::string& key, quillmar::CipherMode
   std::vector<double> copy;
   std::vector<double> cipher;
   for (int round = 0; round < rounds; ++round) {
-    copy.push_back(secondsFor(repeats, [&] { keep(std::string(text)); }));
+    copy.push_back(SecondsFor(repeats, [&] { keep(std::string(text)); }));
     cipher.push_back(
-        secondsFor(repeats, [&] { keep(quillmar::TransformText(text, key, mode)); }));
+        SecondsFor(repeats, [&] { keep(quillmar::TransformText(text, key, mode)); }));
   }
-  return median(copy) / median(cipher);
+  return Median(copy) / Median(cipher);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 //   text_speed [ROUNDS]
 #include <QString>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -15,22 +14,12 @@
 #include <vector>
 
 #include "SingleByteText.h"
+#include "Stopwatch.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-template <typename Work>
-double seconds(std::size_t repeats, Work work) {
-  const auto start = Clock::now();
-  for (std::size_t i = 0; i < repeats; ++i) work();
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
+using quillmar::bench::Median;
+using quillmar::bench::SecondsFor;
 
 template <typename Ours, typename Qts>
 double ratio(std::size_t size, Ours ours, Qts qts, int rounds) {
@@ -38,10 +27,10 @@ double ratio(std::size_t size, Ours ours, Qts qts, int rounds) {
   std::vector<double> mine;
   std::vector<double> theirs;
   for (int round = 0; round < rounds; ++round) {
-    theirs.push_back(seconds(repeats, qts));
-    mine.push_back(seconds(repeats, ours));
+    theirs.push_back(SecondsFor(repeats, qts));
+    mine.push_back(SecondsFor(repeats, ours));
   }
-  return median(theirs) / median(mine);
+  return Median(theirs) / Median(mine);
 }
 
 }  // namespace
