@@ -47,13 +47,13 @@ int main(int argc, char* argv[]) {
         c = letters ? static_cast<char>((random() % 2 ? 'a' : 'A') + random() % 26)
                     : static_cast<char>(random());
       }
-      const QString shown = quillmar::forms::fromSingleByte(codes);
+      const QString shown = quillmar::codepage::fromSingleByte(codes);
       volatile std::size_t sink = 0;
       const double in = ratio(
-          size, [&] { sink = sink + quillmar::forms::toSingleByte(shown).size(); },
+          size, [&] { sink = sink + quillmar::codepage::toSingleByte(shown).size(); },
           [&] { sink = sink + static_cast<std::size_t>(shown.toLatin1().size()); }, rounds);
       const double out = ratio(
-          size, [&] { sink = sink + static_cast<std::size_t>(quillmar::forms::fromSingleByte(codes).size()); },
+          size, [&] { sink = sink + static_cast<std::size_t>(quillmar::codepage::fromSingleByte(codes).size()); },
           [&] {
             sink = sink + static_cast<std::size_t>(
                               QString::fromLatin1(codes.data(), static_cast<qsizetype>(size)).size());

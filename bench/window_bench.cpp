@@ -34,7 +34,7 @@ std::string textOf(Kind kind, std::size_t size) {
 
 struct Window {
   quillmar::TForm1 form;
-  quillmar::forms::TMemo* memo1 = form.findChild<quillmar::forms::TMemo*>("Memo1");
+  quillmar::memo::TMemo* memo1 = form.findChild<quillmar::memo::TMemo*>("Memo1");
   quillmar::forms::TEdit* edit1 = form.findChild<quillmar::forms::TEdit*>("Edit1");
   quillmar::forms::TBitBtn* ok = form.findChild<quillmar::forms::TBitBtn*>("BitBtn1");
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "TextMapping.h"
+#include "Utf8Text.h"
 #include "cipher.h"
 
 namespace {
@@ -186,7 +186,7 @@ int filter(int argc, char* argv[]) {
   if (options.text) {
     // The keyword as the window holds a pasted one.
     std::string codes;
-    quillmar::filter::Utf8ToCodes().Map(keyword, true, codes);
+    quillmar::codepage::Utf8ToCodes().Map(keyword, true, codes);
     keyword = std::move(codes);
   }
   if (keyword.empty()) fail(2, "the keyword is empty");
@@ -196,8 +196,8 @@ int filter(int argc, char* argv[]) {
 
   quillmar::KeywordRun run(keyword, options.mode);
   const auto buffer = std::make_unique<char[]>(kPiece);
-  quillmar::filter::Utf8ToCodes decode;
-  quillmar::filter::CodesToUtf8 encode;
+  quillmar::codepage::Utf8ToCodes decode;
+  quillmar::codepage::CodesToUtf8 encode;
   std::string codes;
   std::string text;
   for (std::size_t f = 0; f < inputs.size(); ++f) {

@@ -11,7 +11,7 @@ namespace quillmar::forms {
 namespace {
 
 QAccessibleInterface* accessibleOf(const QString&, QObject* object) {
-  if (auto* memo = qobject_cast<TMemo*>(object)) return new TMemoAccessible(memo);
+  if (auto* memo = qobject_cast<memo::TMemo*>(object)) return new memo::TMemoAccessible(memo);
   if (auto* form = qobject_cast<TForm*>(object))
     return new QAccessibleWidget(form, QAccessible::Window);
   if (auto* panel = qobject_cast<TPanel*>(object))

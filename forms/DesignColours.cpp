@@ -19,7 +19,7 @@ constexpr double kLegible = 4.5;
 
 // A dark palette draws light text on dark ground.
 bool isDark(const QColor& background) {
-  return ContrastRatio(background, Qt::black) < ContrastRatio(background, Qt::white);
+  return ui::ContrastRatio(background, Qt::black) < ui::ContrastRatio(background, Qt::white);
 }
 
 QColor resolved(const DesignColour& colour) {
@@ -94,7 +94,7 @@ class ColourKeeper : public QObject {
  private:
   // What the text is drawn on: a text field's own ground, or the window's.
   QColor textBackground(const QPalette& palette) const {
-    if (qobject_cast<QLineEdit*>(&widget_) || qobject_cast<TMemo*>(&widget_))
+    if (qobject_cast<QLineEdit*>(&widget_) || qobject_cast<memo::TMemo*>(&widget_))
       return palette.color(QPalette::Base);
     QWidget* window = widget_.window();
     if (window != &widget_) {
@@ -119,16 +119,16 @@ bool PaletteWatch::eventFilter(QObject* watched, QEvent* event) {
 }  // namespace
 
 QColor Legible(const QColor& designed, const QColor& background) {
-  if (ContrastRatio(designed, background) >= kLegible) return designed;
+  if (ui::ContrastRatio(designed, background) >= kLegible) return designed;
   const QColor toward = isDark(background) ? QColor(Qt::white) : QColor(Qt::black);
   // The least step toward it that reaches the contrast in the 8-bit colour
   // the screen shows.
-  const auto step = [&](double amount) { return QColor(Mix(designed, toward, amount).rgb()); };
+  const auto step = [&](double amount) { return QColor(ui::Mix(designed, toward, amount).rgb()); };
   double low = 0;
   double high = 1;
   while (high - low > 1.0 / 1024) {
     const double middle = (low + high) / 2;
-    (ContrastRatio(step(middle), background) >= kLegible ? high : low) = middle;
+    (ui::ContrastRatio(step(middle), background) >= kLegible ? high : low) = middle;
   }
   return step(high);
 }

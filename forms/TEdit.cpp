@@ -21,9 +21,9 @@ class SingleByteLine : public QValidator {
   using QValidator::QValidator;
 
   State validate(QString& input, int& pos) const override {
-    const QString shown = fromSingleByteLine(toSingleByte(input));
+    const QString shown = codepage::fromSingleByteLine(codepage::toSingleByte(input));
     if (shown != input) {
-      pos = static_cast<int>(toSingleByte(QStringView(input).left(pos)).size());
+      pos = static_cast<int>(codepage::toSingleByte(QStringView(input).left(pos)).size());
       input = shown;
     }
     return Acceptable;
@@ -39,10 +39,10 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textChanged, this, &TEdit::OnChange);
 }
 
-std::string TEdit::Text() const { return toSingleByte(text()); }
+std::string TEdit::Text() const { return codepage::toSingleByte(text()); }
 
 void TEdit::SetText(std::string_view text) {
-  const QString shown = fromSingleByteLine(text);
+  const QString shown = codepage::fromSingleByteLine(text);
   if (shown != this->text()) setText(shown);
 }
 
@@ -53,11 +53,11 @@ std::uint8_t TEdit::pressKey(std::uint8_t key) {
 
 QString TEdit::filterTyped(QStringView typed) {
   std::string kept;
-  for (const char c : toSingleByte(typed)) {
+  for (const char c : codepage::toSingleByte(typed)) {
     const std::uint8_t key = pressKey(static_cast<std::uint8_t>(c));
     if (key != 0) kept += static_cast<char>(key);
   }
-  return fromSingleByteLine(kept);
+  return codepage::fromSingleByteLine(kept);
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
@@ -66,11 +66,11 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     if (key == kBackspace) {
       QLineEdit::keyPressEvent(event);
     } else if (key != 0) {
-      insert(fromSingleByteLine(std::string(1, static_cast<char>(key))));
+      insert(codepage::fromSingleByteLine(std::string(1, static_cast<char>(key))));
     }
     return;
   }
-  if (!IsTypedText(*event)) {
+  if (!memo::IsTypedText(*event)) {
     QLineEdit::keyPressEvent(event);
     return;
   }

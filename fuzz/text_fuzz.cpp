@@ -21,13 +21,13 @@ struct Widgets {
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     app = new QApplication(argc, argv);
-    memo = new quillmar::forms::TMemo;
-    other = new quillmar::forms::TMemo;
+    memo = new quillmar::memo::TMemo;
+    other = new quillmar::memo::TMemo;
     edit = new quillmar::forms::TEdit;
   }
   QApplication* app;
-  quillmar::forms::TMemo* memo;
-  quillmar::forms::TMemo* other;
+  quillmar::memo::TMemo* memo;
+  quillmar::memo::TMemo* other;
   quillmar::forms::TEdit* edit;
 };
 
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string codes(reinterpret_cast<const char*>(data), size);
 
   // Codes -> shown -> codes.
-  if (quillmar::forms::toSingleByte(quillmar::forms::fromSingleByte(codes)) != codes) std::abort();
+  if (quillmar::codepage::toSingleByte(quillmar::codepage::fromSingleByte(codes)) != codes) std::abort();
   w.memo->Lines().Clear();
   w.memo->Lines().Add(codes);
   if (w.memo->Text() != codes + "\r\n") std::abort();
@@ -55,12 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The same bytes as UTF-16, whatever they hold, into both kinds of field.
   const QString text(reinterpret_cast<const QChar*>(data), static_cast<qsizetype>(size / 2));
-  const std::string mapped = quillmar::forms::toSingleByte(text);
-  if (quillmar::forms::toSingleByte(quillmar::forms::fromSingleByte(mapped)) != mapped) std::abort();
+  const std::string mapped = quillmar::codepage::toSingleByte(text);
+  if (quillmar::codepage::toSingleByte(quillmar::codepage::fromSingleByte(mapped)) != mapped) std::abort();
   QApplication::clipboard()->setText(text);
   w.other->PasteFromClipboard();
   w.edit->clear();
   w.edit->paste();
-  if (w.edit->text() != quillmar::forms::fromSingleByteLine(w.edit->Text())) std::abort();
+  if (w.edit->text() != quillmar::codepage::fromSingleByteLine(w.edit->Text())) std::abort();
   return 0;
 }

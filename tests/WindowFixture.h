@@ -44,8 +44,8 @@ struct Window {
   }
 
   std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-  forms::TMemo* Memo1 = find<forms::TMemo>("Memo1");
-  forms::TMemo* Memo2 = find<forms::TMemo>("Memo2");
+  memo::TMemo* Memo1 = find<memo::TMemo>("Memo1");
+  memo::TMemo* Memo2 = find<memo::TMemo>("Memo2");
   forms::TEdit* Edit1 = find<forms::TEdit>("Edit1");
   forms::TRadioGroup* RadioGroup1 = find<forms::TRadioGroup>("RadioGroup1");
   forms::TBitBtn* BitBtn1 = find<forms::TBitBtn>("BitBtn1");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace quillmar::forms {
+namespace quillmar::memo {
 namespace {
 
 // Every code one pixel wide, but '#' three and '.' none.
@@ -20,7 +20,7 @@ LineWrap wrapAt(int pixels) {
   return wrap;
 }
 
-std::vector<std::string> linesOf(LineWrap& wrap, const std::string& text) {
+std::vector<std::string> linesOf(memo::LineWrap& wrap, const std::string& text) {
   std::vector<std::string> lines;
   const std::size_t count = wrap.LineCount(text);
   for (std::size_t i = 0; i < count; ++i) {
@@ -41,7 +41,7 @@ class Wrapping : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Wrapping, BreaksWhereExpected) {
   const Case& c = GetParam();
-  LineWrap wrap = wrapAt(c.width);
+  memo::LineWrap wrap = wrapAt(c.width);
   EXPECT_EQ(linesOf(wrap, c.text), c.lines);
 }
 
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(LineWrap, LineOfPlacesAPositionWhereALineWrapsOnTheLineItStarts) {
-  LineWrap wrap = wrapAt(4);
+  memo::LineWrap wrap = wrapAt(4);
   const std::string text = "abcdefgh\r\nij";
   EXPECT_EQ(wrap.LineOf(text, 0), 0u);
   EXPECT_EQ(wrap.LineOf(text, 3), 0u);
@@ -88,7 +88,7 @@ TEST(LineWrap, LineOfPlacesAPositionWhereALineWrapsOnTheLineItStarts) {
 }
 
 TEST(LineWrap, CountsUpToALimitWithoutLayingOutTheRest) {
-  LineWrap wrap = wrapAt(1);
+  memo::LineWrap wrap = wrapAt(1);
   const std::string text(1000, 'a');
   EXPECT_EQ(wrap.LineCountUpTo(text, 5), 5u);
   EXPECT_EQ(wrap.LineCountUpTo(text, 5000), 1000u);
@@ -102,7 +102,7 @@ TEST(LineWrap, EditsLayOutAgainAsAFreshLayoutWould) {
   const std::string alphabet = "ab -#.\r\n\x96";
   std::string text;
   for (int i = 0; i < 400; ++i) text += alphabet[random() % alphabet.size()];
-  LineWrap wrap = wrapAt(7);
+  memo::LineWrap wrap = wrapAt(7);
   for (int round = 0; round < 2000; ++round) {
     // Lay out part of the text, as a view would.
     wrap.LineAt(text, random() % 80);
@@ -113,10 +113,10 @@ TEST(LineWrap, EditsLayOutAgainAsAFreshLayoutWould) {
     text.replace(from, length, inserted);
     wrap.TextChanged(from > 0 ? from - 1 : 0);
 
-    LineWrap fresh = wrapAt(7);
+    memo::LineWrap fresh = wrapAt(7);
     ASSERT_EQ(linesOf(wrap, text), linesOf(fresh, text)) << "round " << round;
   }
 }
 
 }  // namespace
-}  // namespace quillmar::forms
+}  // namespace quillmar::memo

@@ -86,8 +86,9 @@ class MainWindowTest : public QObject {
     QFETCH(QString, caption);
     Window w;
     const auto* control = w.find<QWidget>(qPrintable(name));
-    QCOMPARE(QString::fromLatin1(control->metaObject()->className()),
-             QStringLiteral("quillmar::forms::") + className);
+    // The class as the description names it, whichever of our folders holds it.
+    QCOMPARE(QString::fromLatin1(control->metaObject()->className()).section(QStringLiteral("::"), -1),
+             className);
     const QWidget* parentWidget = control->parentWidget();
     QCOMPARE(parentWidget == w.form.get() ? QStringLiteral("Form1") : parentWidget->objectName(),
              parent);
@@ -153,7 +154,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
     const auto role =
-        qobject_cast<const quillmar::forms::TMemo*>(control) || qobject_cast<const QLineEdit*>(control)
+        qobject_cast<const quillmar::memo::TMemo*>(control) || qobject_cast<const QLineEdit*>(control)
             ? QPalette::Text
             : QPalette::WindowText;
     QCOMPARE(control->palette().color(role), color);

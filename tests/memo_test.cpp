@@ -8,7 +8,7 @@
 #include "Contrast.h"
 #include "WindowFixture.h"
 
-using quillmar::forms::TMemo;
+using quillmar::memo::TMemo;
 using quillmar::testing::contrast;
 using quillmar::testing::Window;
 

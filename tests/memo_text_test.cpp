@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-namespace quillmar::forms {
+namespace quillmar::memo {
 namespace {
 
 TEST(MemoText, APairIsOnePlaceForTheCursor) {
-  MemoText text;
+  memo::MemoText text;
   text.Assign("a\r\nb\rc\n");
   EXPECT_TRUE(text.IsBoundary(1));
   EXPECT_FALSE(text.IsBoundary(2));  // between CR and LF
@@ -21,7 +21,7 @@ TEST(MemoText, APairIsOnePlaceForTheCursor) {
 }
 
 TEST(MemoText, UndoAndRedoTakeBackEachStep) {
-  MemoText text;
+  memo::MemoText text;
   text.Assign("Hallo Welt");
   text.Edit(5, 10, "!");          // replace " Welt"
   text.Edit(0, 0, "Oh\r\n");      // insert at the start
@@ -44,7 +44,7 @@ TEST(MemoText, UndoAndRedoTakeBackEachStep) {
 }
 
 TEST(MemoText, TypingMergesUntilTheStepIsClosed) {
-  MemoText text;
+  memo::MemoText text;
   for (const char* typed : {"a", "b", "c"}) text.Edit(text.Size(), text.Size(), typed, true);
   text.CloseStep();
   text.Edit(3, 3, "d", true);
@@ -60,7 +60,7 @@ TEST(MemoText, TypingMergesUntilTheStepIsClosed) {
 }
 
 TEST(MemoText, TheProgramsChangesAreNoUndoSteps) {
-  MemoText text;
+  memo::MemoText text;
   text.Edit(0, 0, "typed", true);
   text.Assign("");
   text.Append({"result", "\r\n"});
@@ -72,4 +72,4 @@ TEST(MemoText, TheProgramsChangesAreNoUndoSteps) {
 }
 
 }  // namespace
-}  // namespace quillmar::forms
+}  // namespace quillmar::memo

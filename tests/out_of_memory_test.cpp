@@ -106,7 +106,7 @@ class OutOfMemoryTest : public QObject {
 
   void pasteFailsWholeOrNotAtAll() {
     QFETCH(QString, pasted);
-    const std::string pastedCodes = quillmar::forms::toSingleByte(pasted);
+    const std::string pastedCodes = quillmar::codepage::toSingleByte(pasted);
     Window w;
     QTest::keyClicks(w.Memo1, "Alt");
     QApplication::clipboard()->setText(pasted);

@@ -4,9 +4,9 @@
 
 #include "SingleByteText.h"
 
-using quillmar::forms::fromSingleByte;
-using quillmar::forms::fromSingleByteLine;
-using quillmar::forms::toSingleByte;
+using quillmar::codepage::fromSingleByte;
+using quillmar::codepage::fromSingleByteLine;
+using quillmar::codepage::toSingleByte;
 
 class SingleByteTextTest : public QObject {
   Q_OBJECT
@@ -64,7 +64,7 @@ class SingleByteTextTest : public QObject {
           ++i;
           expected += '?';
         } else {
-          const int code = quillmar::forms::CodeOf(c);
+          const int code = quillmar::codepage::CodeOf(c);
           expected += static_cast<char>(code < 0 ? '?' : code);
         }
       }
@@ -76,7 +76,7 @@ class SingleByteTextTest : public QObject {
           shown += u'\n';
           ++i;
         } else {
-          shown += QChar(quillmar::forms::ShownAs(static_cast<std::uint8_t>(expected[i])));
+          shown += QChar(quillmar::codepage::ShownAs(static_cast<std::uint8_t>(expected[i])));
         }
       }
       QCOMPARE(fromSingleByte(expected), shown);

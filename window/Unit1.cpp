@@ -15,11 +15,11 @@ TForm1::TForm1(const QString& description) { forms::ReadForm(*this, description)
 // The run action: the input text under the keyword, in the chosen mode, into
 // the output as one line.
 void TForm1::BitBtn1Click() {
-  const forms::BusyCursor busy;  // a text of megabytes takes a moment
+  const ui::BusyCursor busy;  // a text of megabytes takes a moment
   try {
     runCipher();
   } catch (const std::bad_alloc&) {
-    forms::ReportOutOfMemory(this, forms::OutOfMemoryOutcome::NothingChanged);
+    ui::ReportOutOfMemory(this, ui::OutOfMemoryOutcome::NothingChanged);
   }
 }
 
@@ -52,7 +52,7 @@ void TForm1::runCipher() {
   } catch (const std::bad_alloc&) {
     // The output is empty now: no part of a result is shown as if whole.
     ResultText.clear();
-    forms::ReportOutOfMemory(this, forms::OutOfMemoryOutcome::OutputCleared);
+    ui::ReportOutOfMemory(this, ui::OutOfMemoryOutcome::OutputCleared);
   }
 }
 

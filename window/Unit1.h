@@ -34,8 +34,8 @@ class TForm1 : public forms::TForm {
   Q_PROPERTY(quillmar::forms::TBitBtn* BitBtn5 MEMBER BitBtn5)
   Q_PROPERTY(quillmar::forms::TBitBtn* BitBtn6 MEMBER BitBtn6)
   Q_PROPERTY(quillmar::forms::TEdit* Edit1 MEMBER Edit1)
-  Q_PROPERTY(quillmar::forms::TMemo* Memo1 MEMBER Memo1)
-  Q_PROPERTY(quillmar::forms::TMemo* Memo2 MEMBER Memo2)
+  Q_PROPERTY(quillmar::memo::TMemo* Memo1 MEMBER Memo1)
+  Q_PROPERTY(quillmar::memo::TMemo* Memo2 MEMBER Memo2)
   Q_PROPERTY(quillmar::forms::TRadioGroup* RadioGroup1 MEMBER RadioGroup1)
   Q_PROPERTY(quillmar::forms::TStaticText* StaticText1 MEMBER StaticText1)
   Q_PROPERTY(quillmar::forms::TStaticText* StaticText2 MEMBER StaticText2)
@@ -71,8 +71,8 @@ class TForm1 : public forms::TForm {
   forms::TBitBtn* BitBtn5 = nullptr;
   forms::TBitBtn* BitBtn6 = nullptr;
   forms::TEdit* Edit1 = nullptr;
-  forms::TMemo* Memo1 = nullptr;
-  forms::TMemo* Memo2 = nullptr;
+  memo::TMemo* Memo1 = nullptr;
+  memo::TMemo* Memo2 = nullptr;
   forms::TRadioGroup* RadioGroup1 = nullptr;
   forms::TStaticText* StaticText1 = nullptr;
   forms::TStaticText* StaticText2 = nullptr;

@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace quillmar::forms {
+namespace quillmar::ui {
 
 // What became of the texts when memory ran out.
 enum class OutOfMemoryOutcome {
@@ -20,4 +20,4 @@ void ReportOutOfMemory(QWidget* window, OutOfMemoryOutcome outcome);
 // a step of a menu's own event loop); failures meanwhile add no second report.
 void ReportOutOfMemoryLater(QWidget* window, OutOfMemoryOutcome outcome);
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::ui

@@ -18,7 +18,7 @@
 #endif
 #endif
 
-namespace quillmar::forms {
+namespace quillmar::codepage {
 namespace {
 
 #if defined(__x86_64__)
@@ -289,4 +289,4 @@ std::size_t VectorToShown(const unsigned char* codes, std::size_t size, char16_t
 #endif
 }
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::codepage

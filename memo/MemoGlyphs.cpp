@@ -8,7 +8,7 @@
 
 #include "SingleByteText.h"
 
-namespace quillmar::forms {
+namespace quillmar::memo {
 namespace {
 
 // The glyph run Qt itself would draw for one character, fallback fonts included.
@@ -35,8 +35,8 @@ MemoGlyphs::MemoGlyphs(const QFont& font) {
 
   for (std::size_t code = 0; code < 256; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);
-    const QChar shown(ShownAs(byte));
-    const QGlyphRun run = glyphRunOf(shown, IsStandIn(byte) ? standInFont : font);
+    const QChar shown(codepage::ShownAs(byte));
+    const QGlyphRun run = glyphRunOf(shown, codepage::IsStandIn(byte) ? standInFont : font);
     if (run.glyphIndexes().isEmpty()) {
       // Nothing to draw (a space, as some layouts leave it out): only its width.
       advances_[code] = static_cast<std::int32_t>(
@@ -50,10 +50,10 @@ MemoGlyphs::MemoGlyphs(const QFont& font) {
     Glyph& glyph = glyphs_[code];
     glyph.font = static_cast<int>(found - fonts_.begin());
     glyph.index = run.glyphIndexes().front();
-    if (IsStandIn(byte)) glyph.outline = raw.pathForGlyph(glyph.index);
+    if (codepage::IsStandIn(byte)) glyph.outline = raw.pathForGlyph(glyph.index);
     const QList<QPointF> advances = raw.advancesForGlyphIndexes(run.glyphIndexes());
     advances_[code] = static_cast<std::int32_t>(std::lround(advances.front().x() * 64));
   }
 }
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::memo

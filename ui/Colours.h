@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-namespace quillmar::forms {
+namespace quillmar::ui {
 
 // The contrast ratio of two colours as WCAG defines it, from 1 to 21.
 double ContrastRatio(const QColor& a, const QColor& b);
@@ -17,4 +17,4 @@ QColor Mix(const QColor& from, const QColor& to, double amount);
 // ink is light, lighter where it is dark, so that the ink gains contrast.
 QColor SetOff(const QColor& background, double amount, const QColor& ink);
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::ui

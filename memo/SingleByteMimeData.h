@@ -3,7 +3,7 @@
 #include <QMimeData>
 #include <string>
 
-namespace quillmar::forms {
+namespace quillmar::memo {
 
 // Single-byte text on the clipboard as plain text. It is turned into Unicode
 // only when another program (or a paste) asks for it, so that copying or
@@ -28,4 +28,4 @@ class SingleByteMimeData : public QMimeData {
   mutable bool converted_ = false;
 };
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::memo

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-namespace quillmar::forms {
+namespace quillmar::memo {
 
 // Whether a key types its text, as a text field would insert it: whatever it
 // carries, printable or not (a soft hyphen, a joiner, an emoji), but for
@@ -17,4 +17,4 @@ inline bool IsTypedText(const QKeyEvent& event) {
   return first >= 0x20 && first != 0x7F && !(first >= 0x80 && first < 0xA0);
 }
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::memo

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace quillmar::forms {
+namespace quillmar::ui {
 namespace {
 
 double channel(double value) {
@@ -35,4 +35,4 @@ QColor SetOff(const QColor& background, double amount, const QColor& ink) {
   return Mix(background, away, amount);
 }
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::ui

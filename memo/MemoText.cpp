@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace quillmar::forms {
+namespace quillmar::memo {
 
 bool MemoText::IsBoundary(std::size_t pos) const {
   return pos == 0 || pos >= codes_.size() || codes_[pos - 1] != '\r' || codes_[pos] != '\n';
@@ -121,4 +121,4 @@ void MemoText::forgetHistory() {
   mergeable_ = false;
 }
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::memo

@@ -4,7 +4,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 
-namespace quillmar::forms {
+namespace quillmar::ui {
 
 // Shows the busy cursor while the window works on something that can take a
 // noticeable time, such as a text of megabytes. Until the work is done the
@@ -23,4 +23,4 @@ class BusyCursor {
   BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::ui

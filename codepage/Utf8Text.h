@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillmar::filter {
+namespace quillmar::codepage {
 
 // UTF-8 -> codes.
 class Utf8ToCodes {
@@ -37,4 +37,4 @@ class CodesToUtf8 {
   bool heldCr_ = false;  // a CR at the end of a piece, which the next may pair
 };
 
-}  // namespace quillmar::filter
+}  // namespace quillmar::codepage

@@ -14,7 +14,7 @@
 
 #include "Windows1252.h"
 
-namespace quillmar::forms {
+namespace quillmar::codepage {
 
 // Unicode as shown by a control -> single-byte codes. Any line break (LF,
 // CR LF, a lone CR, U+2028, U+2029) becomes CR LF; a character that
@@ -28,4 +28,4 @@ QString fromSingleByte(std::string_view text);
 QString fromSingleByteLine(std::string_view text);
 
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::codepage

@@ -144,10 +144,10 @@ const std::map<QString, ControlClass>& controlClasses() {
                                  {{"FocusControl", [](QWidget& w, QWidget& control) {
                                      as<TStaticText>(w).setBuddy(&control);
                                    }}})},
-      {"TMemo", controlClass<TMemo>({}, {"OnChange()"})},
+      {"TMemo", controlClass<memo::TMemo>({}, {"OnChange()"})},
       {"TEdit", controlClass<TEdit>({{"Text",
                                       [](QWidget& w, const FormValue& v, const QDir&) {
-                                        as<TEdit>(w).SetText(toSingleByte(ToText(v)));
+                                        as<TEdit>(w).SetText(codepage::toSingleByte(ToText(v)));
                                       }}},
                                     {"OnChange()", "OnKeyPress(std::uint8_t&)"})},
       {"TRadioGroup",

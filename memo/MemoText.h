@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quillmar::forms {
+namespace quillmar::memo {
 
 class MemoText {
  public:
@@ -84,4 +84,4 @@ class MemoText {
   bool mergeable_ = false;
 };
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::memo

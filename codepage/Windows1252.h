@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace quillmar::forms {
+namespace quillmar::codepage {
 
 // The character that shows one code on its own.
 char16_t ShownAs(std::uint8_t code);
@@ -19,4 +19,4 @@ bool IsStandIn(std::uint8_t code);
 // breaks are the caller's to turn into CR LF.
 int CodeOf(char16_t character);
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::codepage

@@ -2,7 +2,7 @@
 
 #include "SingleByteText.h"
 
-namespace quillmar::forms {
+namespace quillmar::memo {
 namespace {
 
 const QString kPlainText = QStringLiteral("text/plain");
@@ -17,7 +17,7 @@ bool SingleByteMimeData::hasFormat(const QString& mimeType) const {
 
 const QString& SingleByteMimeData::shown() const {
   if (!converted_) {
-    shown_ = fromSingleByte(codes_);
+    shown_ = codepage::fromSingleByte(codes_);
     converted_ = true;
     std::string().swap(codes_);  // the codes are not needed again
   }
@@ -30,4 +30,4 @@ QVariant SingleByteMimeData::retrieveData(const QString& mimeType, QMetaType typ
   return shown();
 }
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::memo

@@ -14,7 +14,7 @@
 
 #include "LineWrap.h"
 
-namespace quillmar::forms {
+namespace quillmar::memo {
 
 class MemoGlyphs {
  public:
@@ -43,4 +43,4 @@ class MemoGlyphs {
   int lineHeight_ = 1;
 };
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::memo

@@ -1,8 +1,8 @@
-#include "TextMapping.h"
+#include "Utf8Text.h"
 
 #include "Windows1252.h"
 
-namespace quillmar::filter {
+namespace quillmar::codepage {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -34,7 +34,7 @@ void Utf8ToCodes::character(char32_t c, std::string& codes) {
     codes += "\r\n";
     return;
   }
-  const int code = c < 0x10000 ? forms::CodeOf(static_cast<char16_t>(c)) : -1;
+  const int code = c < 0x10000 ? codepage::CodeOf(static_cast<char16_t>(c)) : -1;
   codes += static_cast<char>(code < 0 ? '?' : code);
 }
 
@@ -89,7 +89,7 @@ void CodesToUtf8::Map(std::string_view codes, bool last, std::string& text) {
       text += '\n';
       i = 1;
     } else if (!codes.empty() || last) {
-      appendUtf8(forms::ShownAs('\r'), text);
+      appendUtf8(codepage::ShownAs('\r'), text);
     } else {
       heldCr_ = true;
       return;
@@ -109,8 +109,8 @@ void CodesToUtf8::Map(std::string_view codes, bool last, std::string& text) {
         continue;
       }
     }
-    appendUtf8(forms::ShownAs(code), text);
+    appendUtf8(codepage::ShownAs(code), text);
   }
 }
 
-}  // namespace quillmar::filter
+}  // namespace quillmar::codepage

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quillmar::forms {
+namespace quillmar::memo {
 
 class LineWrap {
  public:
@@ -63,4 +63,4 @@ class LineWrap {
   bool complete_ = false;
 };
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::memo

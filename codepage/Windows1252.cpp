@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-namespace quillmar::forms {
+namespace quillmar::codepage {
 namespace {
 
 constexpr std::int16_t kNoCode = -1;
@@ -79,4 +79,4 @@ bool IsStandIn(std::uint8_t code) { return standInOf(code) != 0; }
 
 int CodeOf(char16_t character) { return codesOfCharacters()[character]; }
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::codepage

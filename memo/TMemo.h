@@ -19,7 +19,7 @@ class QMenu;
 class QMimeData;
 class QPainter;
 
-namespace quillmar::forms {
+namespace quillmar::memo {
 
 class MemoGlyphs;
 class TMemo;
@@ -205,4 +205,4 @@ class TMemo : public QFrame {
   int wheelDelta_ = 0;
 };
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::memo

@@ -24,7 +24,7 @@
 #include "SingleByteText.h"
 #include "TypedText.h"
 
-namespace quillmar::forms {
+namespace quillmar::memo {
 namespace {
 
 // Between the frame and the text, as in Qt's own text fields.
@@ -45,7 +45,7 @@ CharClass classOf(char code) {
       const auto byte = static_cast<std::uint8_t>(c);
       if (c == ' ') {
         table[c] = CharClass::Space;
-      } else if (!IsStandIn(byte) && QChar(ShownAs(byte)).isLetterOrNumber()) {
+      } else if (!codepage::IsStandIn(byte) && QChar(codepage::ShownAs(byte)).isLetterOrNumber()) {
         table[c] = CharClass::Word;
       } else {
         table[c] = CharClass::Other;
@@ -127,7 +127,7 @@ int TMemo::fullyVisibleLines() {
 
 // Reading -------------------------------------------------------------------
 
-QString TMemo::ShownText() const { return fromSingleByte(text_.Codes()); }
+QString TMemo::ShownText() const { return codepage::fromSingleByte(text_.Codes()); }
 
 std::size_t TMemo::LineCount() { return wrap().LineCount(text_.Codes()); }
 
@@ -168,7 +168,7 @@ void TMemo::change(MemoText::Span takes, Step step) {
   const std::size_t oldTop = topLine_;
   const QString removed =
       QAccessible::isActive()
-          ? fromSingleByte(std::string_view(text_.Codes()).substr(takes.start, takes.end - takes.start))
+          ? codepage::fromSingleByte(std::string_view(text_.Codes()).substr(takes.start, takes.end - takes.start))
           : QString();
   // Where memory runs out in the step, nothing has changed.
   const MemoText::Span span = step();
@@ -182,7 +182,7 @@ void TMemo::change(MemoText::Span takes, Step step) {
     // The change is made; only laying out the lines up to the cursor did
     // not fit. The view stays where it was.
     update();
-    ReportOutOfMemory(window(), OutOfMemoryOutcome::ChangeNotShown);
+    ui::ReportOutOfMemory(window(), ui::OutOfMemoryOutcome::ChangeNotShown);
   }
 }
 
@@ -204,7 +204,7 @@ void TMemo::tellChange(std::size_t from, const QString& removed, std::size_t ins
   if (insertedLength > 0) {
     QAccessibleTextInsertEvent event(
         this, offset,
-        fromSingleByte(std::string_view(text_.Codes()).substr(from, insertedLength)));
+        codepage::fromSingleByte(std::string_view(text_.Codes()).substr(from, insertedLength)));
     QAccessible::updateAccessibility(&event);
   }
   tellCursor();
@@ -248,7 +248,7 @@ void TMemo::showChange(std::size_t from, QRect oldCursor, std::size_t oldTop) {
 }
 
 void TMemo::insertTyped(const QString& typed) {
-  edit(selectionStart(), selectionEnd(), toSingleByte(typed), true);
+  edit(selectionStart(), selectionEnd(), codepage::toSingleByte(typed), true);
 }
 
 void TMemo::deleteSelectionOr(Motion motion) {
@@ -263,9 +263,9 @@ void TMemo::deleteSelectionOr(Motion motion) {
 void TMemo::pasteFrom(const QMimeData* source) {
   if (!source || !source->hasText()) return;
   try {
-    edit(selectionStart(), selectionEnd(), toSingleByte(source->text()));
+    edit(selectionStart(), selectionEnd(), codepage::toSingleByte(source->text()));
   } catch (const std::bad_alloc&) {
-    ReportOutOfMemory(window(), OutOfMemoryOutcome::NothingChanged);
+    ui::ReportOutOfMemory(window(), ui::OutOfMemoryOutcome::NothingChanged);
   }
 }
 
@@ -288,7 +288,7 @@ void TMemo::CutToClipboard() {
 
 void TMemo::PasteFromClipboard() {
   // Fetching a large text from another program takes its time.
-  const BusyCursor busy;
+  const ui::BusyCursor busy;
   pasteFrom(QGuiApplication::clipboard()->mimeData());
 }
 
@@ -577,12 +577,12 @@ void TMemo::paintLine(QPainter& painter, const LineWrap::Line& line, int top) {
   // stands on, so that it is told from the text's own characters at a glance.
   const QColor text = colours.color(QPalette::Text);
   const QColor selected = colours.color(QPalette::HighlightedText);
-  const QColor box = Mix(colours.color(QPalette::Base), text, 0.18);
-  const QColor selectedBox = SetOff(colours.color(QPalette::Highlight), 0.4, selected);
+  const QColor box = ui::Mix(colours.color(QPalette::Base), text, 0.18);
+  const QColor selectedBox = ui::SetOff(colours.color(QPalette::Highlight), 0.4, selected);
   std::int64_t x = 0;
   for (std::size_t i = line.start; i < line.end && x / 64 < area.width(); ++i) {
     const auto code = static_cast<std::uint8_t>(codes[i]);
-    if (IsStandIn(code)) {
+    if (codepage::IsStandIn(code)) {
       const int left = area.left() + static_cast<int>(x / 64);
       const int right = area.left() + static_cast<int>((x + advances[code]) / 64);
       const bool inSelection = i >= selectionStart() && i < selectionEnd();
@@ -751,7 +751,7 @@ bool TMemo::event(QEvent* event) {
   try {
     return QFrame::event(event);
   } catch (const std::bad_alloc&) {
-    ReportOutOfMemoryLater(window(), OutOfMemoryOutcome::Aborted);
+    ui::ReportOutOfMemoryLater(window(), ui::OutOfMemoryOutcome::Aborted);
     return true;
   }
 }
@@ -772,7 +772,7 @@ void TMemo::inputMethodEvent(QInputMethodEvent* event) {
     to = stepBoundaries(from, event->replacementLength());
   }
   if (!event->commitString().isEmpty() || from != to) {
-    edit(from, to, toSingleByte(event->commitString()), true);
+    edit(from, to, codepage::toSingleByte(event->commitString()), true);
   }
   preedit_ = event->preeditString();
   update();
@@ -798,7 +798,7 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
   auto& self = const_cast<TMemo&>(*this);  // laying out lines is not a change
   const std::string_view codes = text_.Codes();
   const auto shownLength = [&](std::size_t from, std::size_t to) {
-    return static_cast<int>(fromSingleByte(codes.substr(from, to - from)).size());
+    return static_cast<int>(codepage::fromSingleByte(codes.substr(from, to - from)).size());
   };
   switch (query) {
     case Qt::ImEnabled:
@@ -811,7 +811,7 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
       return static_cast<int>(Qt::ImhMultiLine);
     case Qt::ImSurroundingText: {
       const Surrounding around = surrounding();
-      return fromSingleByte(codes.substr(around.start, around.end - around.start));
+      return codepage::fromSingleByte(codes.substr(around.start, around.end - around.start));
     }
     case Qt::ImCursorPosition:
       return shownLength(surrounding().start, cursor_);
@@ -822,7 +822,7 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
     }
     case Qt::ImCurrentSelection: {
       const std::size_t end = std::min(selectionEnd(), selectionStart() + kSurroundingCodes);
-      return fromSingleByte(codes.substr(selectionStart(), end - selectionStart()));
+      return codepage::fromSingleByte(codes.substr(selectionStart(), end - selectionStart()));
     }
     default:
       return QFrame::inputMethodQuery(query);
@@ -838,7 +838,7 @@ void TMemo::mousePressEvent(QMouseEvent* event) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->supportsSelection()) return;
     moveCursor(pos, false, atLineEnd);
-    const BusyCursor busy;
+    const ui::BusyCursor busy;
     pasteFrom(clipboard->mimeData(QClipboard::Selection));
     return;
   }
@@ -926,7 +926,7 @@ QMenu* TMemo::createStandardContextMenu() {
       try {
         command();
       } catch (const std::bad_alloc&) {
-        ReportOutOfMemoryLater(window(), OutOfMemoryOutcome::Aborted);
+        ui::ReportOutOfMemoryLater(window(), ui::OutOfMemoryOutcome::Aborted);
       }
     };
   };
@@ -997,4 +997,4 @@ void TMemo::timerEvent(QTimerEvent* event) {
   }
 }
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::memo

@@ -1,11 +1,11 @@
-#include "TextMapping.h"
+#include "Utf8Text.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-namespace quillmar::filter {
+namespace quillmar::codepage {
 namespace {
 
 std::string codesOf(std::string_view text) {
@@ -79,4 +79,4 @@ TEST(TextMapping, PiecesMapAsTheWhole) {
 }
 
 }  // namespace
-}  // namespace quillmar::filter
+}  // namespace quillmar::codepage

@@ -2,7 +2,7 @@
 
 #include "SingleByteVectors.h"
 
-namespace quillmar::forms {
+namespace quillmar::codepage {
 namespace {
 
 bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == 0x2028 || c == 0x2029; }
@@ -70,4 +70,4 @@ QString fromSingleByteLine(std::string_view text) {
   return shown;
 }
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::codepage

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace quillmar::forms {
+namespace quillmar::memo {
 namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -107,4 +107,4 @@ std::size_t LineWrap::LineCountUpTo(std::string_view text, std::size_t limit) {
   return std::min(starts_.size(), limit);
 }
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::memo

@@ -6,7 +6,7 @@
 
 #include <QAccessibleWidget>
 
-namespace quillmar::forms {
+namespace quillmar::memo {
 
 class TMemo;
 
@@ -55,4 +55,4 @@ class TMemoAccessible : public QAccessibleWidget,
   std::pair<int, int> unitAt(int offset, QAccessible::TextBoundaryType type) const;
 };
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::memo

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace quillmar::forms {
+namespace quillmar::ui {
 
 void ReportOutOfMemory(QWidget* window, OutOfMemoryOutcome outcome) {
   QString what;
@@ -36,4 +36,4 @@ void ReportOutOfMemoryLater(QWidget* window, OutOfMemoryOutcome outcome) {
   });
 }
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::ui

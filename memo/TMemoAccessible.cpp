@@ -6,7 +6,7 @@
 #include "SingleByteText.h"
 #include "TMemo.h"
 
-namespace quillmar::forms {
+namespace quillmar::memo {
 namespace {
 
 // How far around an offset words and sentences are looked for, so that a
@@ -77,7 +77,7 @@ QString TMemoAccessible::text(int startOffset, int endOffset) const {
   const MemoText& text = memo().text_;
   const std::size_t from = text.PositionOfShownOffset(startOffset);
   const std::size_t to = text.PositionOfShownOffset(std::max(startOffset, endOffset));
-  return fromSingleByte(std::string_view(text.Codes()).substr(from, to - from));
+  return codepage::fromSingleByte(std::string_view(text.Codes()).substr(from, to - from));
 }
 
 int TMemoAccessible::characterCount() const {
@@ -185,7 +185,7 @@ void TMemoAccessible::insertText(int offset, const QString& text) {
 void TMemoAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
   const std::size_t from = memo().text_.PositionOfShownOffset(startOffset);
   const std::size_t to = memo().text_.PositionOfShownOffset(std::max(startOffset, endOffset));
-  memo().edit(from, to, toSingleByte(text));
+  memo().edit(from, to, codepage::toSingleByte(text));
 }
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::memo

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace quillmar::forms {
+namespace quillmar::codepage {
 
 // Unicode as a control shows it -> codes.
 std::size_t VectorToCodes(const char16_t* text, std::size_t size, char* out);
@@ -17,4 +17,4 @@ std::size_t VectorToCodes(const char16_t* text, std::size_t size, char* out);
 // Codes -> Unicode as a memo shows them; stops before a CR.
 std::size_t VectorToShown(const unsigned char* codes, std::size_t size, char16_t* out);
 
-}  // namespace quillmar::forms
+}  // namespace quillmar::codepage
