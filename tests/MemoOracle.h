@@ -1,0 +1,354 @@
+#pragma once
+
+// Our memo beside Qt's own QPlainTextEdit, driven with the same events, so
+// that what the Qt widget does is the expected value of every step. Both
+// stand in one window, in the same font and size, and the Qt widget is set
+// up as the memo is meant to behave: it wraps at its width, after spaces or
+// anywhere in a word too long for a line, has no scroll bars and passes Tab
+// on. A step is a string:
+//
+//   "t:text"          types text, character by character
+//   "Ctrl+Shift+Left" any key with its modifiers, as QKeySequence writes it
+//   "click:N" / "clickR:N"   a click into the left / right half of the
+//                     character at shown offset N ("click:N@M" with the
+//                     modifiers M, e.g. "click:3@Shift")
+//   "dbl:N", "dblR:N", "triple:N"   double or triple click on character N
+//   "drag:N-M"        press on character N, move to character M, release
+//   "past:L"          a click past the end of visual line L (0 is the top)
+//   "wheel:D@M"       a wheel turn of D eighths of a degree with modifiers M
+//   "menu:Name"       the context menu's command Name ("Paste", "Delete", ...)
+//
+// After every step the state of each widget is taken: what it shows, the
+// cursor and anchor, the clipboard and (where the platform has one) the X
+// PRIMARY selection, the offset at the top left of the view, and the
+// context menu's commands with whether each is enabled.
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QTextBlock>
+#include <functional>
+#include <memory>
+
+#include "Accessibility.h"
+#include "TMemo.h"
+
+namespace quillmar::testing {
+
+struct MemoState {
+  QString text;
+  int cursor = 0;
+  int anchor = 0;
+  QString clipboard;
+  QString primary;
+  int topOffset = 0;
+  QStringList menu;  // "Name" or "Name (off)", in the menu's order
+
+  bool operator==(const MemoState&) const = default;
+  // The fields in which this state differs from `qt`, each with both values.
+  QString differences(const MemoState& qt) const {
+    QStringList lines;
+    const auto field = [&](const char* name, const QString& ours, const QString& theirs) {
+      if (ours != theirs) lines << QStringLiteral("%1: memo %2, Qt %3").arg(QLatin1String(name), ours, theirs);
+    };
+    field("text", quoted(text), quoted(qt.text));
+    field("cursor", QString::number(cursor), QString::number(qt.cursor));
+    field("anchor", QString::number(anchor), QString::number(qt.anchor));
+    field("clipboard", quoted(clipboard), quoted(qt.clipboard));
+    field("primary", quoted(primary), quoted(qt.primary));
+    field("top", QString::number(topOffset), QString::number(qt.topOffset));
+    field("menu", menu.join(QStringLiteral(", ")), qt.menu.join(QStringLiteral(", ")));
+    return lines.join(QStringLiteral("\n   "));
+  }
+  static QString quoted(QString s) {
+    s.replace(u'\n', QStringLiteral("\\n"));
+    return u'"' + s + u'"';
+  }
+};
+
+// The menu's commands by their plain names: no mnemonic, no shortcut.
+inline QStringList menuStates(QMenu* menu) {
+  QStringList states;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    QString name = action->text().section(u'\t', 0, 0).remove(u'&');
+    states << (action->isEnabled() ? name : name + QStringLiteral(" (off)"));
+  }
+  return states;
+}
+
+inline QAction* menuCommand(QMenu* menu, const QString& name) {
+  for (QAction* action : menu->actions()) {
+    if (action->text().section(u'\t', 0, 0).remove(u'&') == name) return action;
+  }
+  qFatal("no menu command %s", qPrintable(name));
+}
+
+// One of the two widgets under test, as the steps reach it.
+class Subject {
+ public:
+  virtual ~Subject() = default;
+  virtual QWidget* widget() = 0;
+  // The widget that takes the mouse: Qt's scroll areas take it on their viewport.
+  virtual QWidget* mouseTarget() { return widget(); }
+  // Empties the widget as a program does, with no history to undo.
+  virtual void clear() = 0;
+  virtual MemoState state() = 0;
+  virtual QMenu* contextMenu() = 0;
+  // Where the character at shown offset `offset` is drawn, in the mouse target's coordinates.
+  virtual QRect characterRect(int offset) = 0;
+  // The offset shown at the top left of the view.
+  virtual int topOffset() = 0;
+
+  void fillCommon(MemoState& s) {
+    s.clipboard = QGuiApplication::clipboard()->text();
+    if (QGuiApplication::clipboard()->supportsSelection())
+      s.primary = QGuiApplication::clipboard()->text(QClipboard::Selection);
+    s.topOffset = topOffset();
+    const std::unique_ptr<QMenu> menu(contextMenu());
+    s.menu = menuStates(menu.get());
+  }
+};
+
+class PlainSubject : public Subject {
+ public:
+  explicit PlainSubject(QPlainTextEdit* edit) : edit_(edit) {}
+  QWidget* widget() override { return edit_; }
+  void clear() override { edit_->clear(); }
+  QWidget* mouseTarget() override { return edit_->viewport(); }
+  MemoState state() override {
+    MemoState s;
+    s.text = edit_->toPlainText();
+    s.cursor = edit_->textCursor().position();
+    s.anchor = edit_->textCursor().anchor();
+    fillCommon(s);
+    return s;
+  }
+  QMenu* contextMenu() override { return edit_->createStandardContextMenu(); }
+  QRect characterRect(int offset) override {
+    QTextCursor at(edit_->document());
+    at.setPosition(offset);
+    const QRect caret = edit_->cursorRect(at);
+    const QChar c = edit_->document()->characterAt(offset);
+    const int width = edit_->fontMetrics().horizontalAdvance(c.isPrint() ? c : QChar(u' '));
+    return QRect(caret.topLeft(), QSize(width, caret.height()));
+  }
+  int topOffset() override { return edit_->cursorForPosition(QPoint(1, 1)).position(); }
+
+ private:
+  QPlainTextEdit* edit_;
+};
+
+class MemoSubject : public Subject {
+ public:
+  explicit MemoSubject(memo::TMemo* memo) : memo_(memo) {}
+  QWidget* widget() override { return memo_; }
+  void clear() override { memo_->Lines().Clear(); }
+  QAccessibleTextInterface* accessible() {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(memo_);
+    if (!face || !face->textInterface()) qFatal("the memo has no accessible text");
+    return face->textInterface();
+  }
+  MemoState state() override {
+    MemoState s;
+    s.text = memo_->ShownText();
+    QAccessibleTextInterface* text = accessible();
+    s.cursor = s.anchor = text->cursorPosition();
+    if (text->selectionCount() > 0) {
+      int start = 0;
+      int end = 0;
+      text->selection(0, &start, &end);
+      s.anchor = s.cursor == start ? end : start;
+    }
+    fillCommon(s);
+    return s;
+  }
+  QMenu* contextMenu() override { return memo_->createStandardContextMenu(); }
+  QRect characterRect(int offset) override {
+    const QRect onScreen = accessible()->characterRect(offset);
+    return QRect(memo_->mapFromGlobal(onScreen.topLeft()), onScreen.size());
+  }
+  int topOffset() override { return accessible()->offsetAtPoint(memo_->mapToGlobal(QPoint(1, 1))); }
+
+ private:
+  memo::TMemo* memo_;
+};
+
+// The two widgets, and the steps that drive them.
+class MemoOracle {
+ public:
+  MemoOracle() {
+    forms::RegisterAccessibility();
+    auto* layout = new QHBoxLayout(&window_);
+    memo_ = new memo::TMemo(&window_);
+    plain_ = new QPlainTextEdit(&window_);
+    plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plain_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    plain_->setTabChangesFocus(true);
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    for (QWidget* w : {static_cast<QWidget*>(memo_), static_cast<QWidget*>(plain_)}) {
+      w->setFont(font);
+      w->setFixedSize(337, 417);
+      layout->addWidget(w);
+    }
+    window_.show();
+    QApplication::setActiveWindow(&window_);
+    if (!QTest::qWaitForWindowActive(&window_)) qFatal("the oracle's window did not become active");
+  }
+
+  memo::TMemo* memo() { return memo_; }
+  QPlainTextEdit* plain() { return plain_; }
+
+  // Runs the steps on one widget, from `text` pasted in with the cursor
+  // then at the start, and returns the state after each step.
+  QList<MemoState> run(Subject& subject, const QString& text, const QStringList& steps) {
+    QWidget* w = subject.widget();
+    w->setFocus(Qt::OtherFocusReason);
+    subject.clear();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Home, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Ablage"));
+    if (QGuiApplication::clipboard()->supportsSelection())
+      QGuiApplication::clipboard()->setText(QStringLiteral("Auswahl"), QClipboard::Selection);
+    QList<MemoState> states;
+    for (const QString& step : steps) {
+      perform(subject, step);
+      states << subject.state();
+    }
+    return states;
+  }
+
+  // Both widgets from the same start: the memo's states and Qt's.
+  std::pair<QList<MemoState>, QList<MemoState>> runBoth(const QString& text, const QStringList& steps) {
+    MemoSubject memo(memo_);
+    PlainSubject plain(plain_);
+    auto ours = run(memo, text, steps);
+    auto qts = run(plain, text, steps);
+    return {ours, qts};
+  }
+
+  static void perform(Subject& subject, const QString& step) {
+    QWidget* w = subject.widget();
+    QWidget* mouse = subject.mouseTarget();
+    const QString kind = step.section(u':', 0, 0);
+    const QString arg = step.section(u':', 1);
+    const QString where = arg.section(u'@', 0, 0);
+    const Qt::KeyboardModifiers modifiers = modifiersOf(arg.section(u'@', 1));
+    const auto pointAt = [&](const QString& offset, bool rightHalf) {
+      const QRect r = subject.characterRect(offset.toInt());
+      return QPoint(rightHalf ? r.left() + r.width() * 3 / 4 : r.left() + r.width() / 4, r.center().y());
+    };
+    if (kind == QLatin1String("t") && step.startsWith(QLatin1String("t:"))) {
+      for (const QChar c : step.mid(2)) {
+        const auto key = c.isLetterOrNumber() && c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode())
+                                                                    : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Press, w, key, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, key, QString(c), Qt::NoModifier);
+      }
+    } else if (kind == QLatin1String("click") || kind == QLatin1String("clickR")) {
+      QTest::mouseClick(mouse, Qt::LeftButton, modifiers, pointAt(where, kind.endsWith(u'R')));
+    } else if (kind == QLatin1String("dbl") || kind == QLatin1String("dblR")) {
+      const QPoint p = pointAt(where, kind.endsWith(u'R'));
+      QTest::mouseClick(mouse, Qt::LeftButton, modifiers, p);
+      QTest::mouseDClick(mouse, Qt::LeftButton, modifiers, p);
+    } else if (kind == QLatin1String("triple")) {
+      const QPoint p = pointAt(where, false);
+      QTest::mouseClick(mouse, Qt::LeftButton, modifiers, p);
+      QTest::mouseDClick(mouse, Qt::LeftButton, modifiers, p);
+      QTest::mouseClick(mouse, Qt::LeftButton, modifiers, p);
+    } else if (kind == QLatin1String("drag")) {
+      const QPoint from = pointAt(where.section(u'-', 0, 0), false);
+      const QPoint to = pointAt(where.section(u'-', 1), false);
+      QTest::mousePress(mouse, Qt::LeftButton, modifiers, from);
+      QTest::mouseMove(mouse, (from + to) / 2);
+      QTest::mouseMove(mouse, to);
+      QTest::mouseRelease(mouse, Qt::LeftButton, modifiers, to);
+    } else if (kind == QLatin1String("past")) {
+      const int line = where.toInt();
+      const QRect first = subject.characterRect(subject.topOffset());
+      const QPoint p(mouse->width() - 8, first.center().y() + line * first.height());
+      QTest::mouseClick(mouse, Qt::LeftButton, modifiers, p);
+    } else if (kind == QLatin1String("wheel")) {
+      const QPoint p = mouse->rect().center();
+      QWheelEvent wheel(p, mouse->mapToGlobal(p), QPoint(), QPoint(0, where.toInt()), Qt::NoButton, modifiers,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(mouse, &wheel);
+    } else if (kind == QLatin1String("menu")) {
+      const std::unique_ptr<QMenu> menu(subject.contextMenu());
+      menuCommand(menu.get(), where)->trigger();
+    } else {
+      const QKeyCombination key = QKeySequence::fromString(step, QKeySequence::PortableText)[0];
+      QTest::keyClick(w, key.key(), key.keyboardModifiers());
+    }
+    QCoreApplication::processEvents();
+  }
+
+  static Qt::KeyboardModifiers modifiersOf(const QString& names) {
+    Qt::KeyboardModifiers m;
+    for (const QString& name : names.split(u'+', Qt::SkipEmptyParts)) {
+      if (name == QLatin1String("Shift")) m |= Qt::ShiftModifier;
+      if (name == QLatin1String("Ctrl")) m |= Qt::ControlModifier;
+      if (name == QLatin1String("Alt")) m |= Qt::AltModifier;
+    }
+    return m;
+  }
+
+ private:
+  QWidget window_;
+  memo::TMemo* memo_ = nullptr;
+  QPlainTextEdit* plain_ = nullptr;
+};
+
+// The differences we keep on purpose: the ids of README.md's table of them.
+inline QSet<QString> deliberateDifferences() {
+  QFile readme(QStringLiteral(QUILLMAR_SOURCE_DIR "/README.md"));
+  if (!readme.open(QIODevice::ReadOnly)) qFatal("cannot read README.md");
+  const QString text = QString::fromUtf8(readme.readAll());
+  const qsizetype begin = text.indexOf(QLatin1String("<!-- memo differences -->"));
+  const qsizetype end = text.indexOf(QLatin1String("<!-- end of memo differences -->"));
+  if (begin < 0 || end < begin) qFatal("README.md has no table of the memo's differences");
+  QSet<QString> ids;
+  static const QRegularExpression row(QStringLiteral("^\\| `([a-z0-9-]+)` \\|"),
+                                      QRegularExpression::MultilineOption);
+  for (auto it = row.globalMatch(text.mid(begin, end - begin)); it.hasNext();) ids.insert(it.next().captured(1));
+  return ids;
+}
+
+// Compares the memo with Qt step by step. A row that names a deliberate
+// difference must still differ, so that the table never keeps a stale row.
+inline void compareWithQt(MemoOracle& oracle, const QString& text, const QStringList& steps,
+                          const QString& allowed = {}) {
+  const auto [ours, qts] = oracle.runBoth(text, steps);
+  qsizetype differs = -1;
+  for (qsizetype i = 0; i < steps.size() && differs < 0; ++i) {
+    if (!(ours[i] == qts[i])) differs = i;
+  }
+  if (!allowed.isEmpty()) {
+    QVERIFY2(deliberateDifferences().contains(allowed),
+             qPrintable(QStringLiteral("%1 is not in README.md's table of differences").arg(allowed)));
+    QVERIFY2(differs >= 0, qPrintable(QStringLiteral("the memo now behaves as Qt does: take %1 out of the "
+                                                     "README's table of differences")
+                                          .arg(allowed)));
+    return;
+  }
+  if (differs >= 0) {
+    const QString message = QStringLiteral("after step %1 (%2):\n   %3")
+                                .arg(differs + 1)
+                                .arg(steps[differs], ours[differs].differences(qts[differs]));
+    QFAIL(qPrintable(message));
+  }
+}
+
+}  // namespace quillmar::testing

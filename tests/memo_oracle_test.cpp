@@ -1,0 +1,206 @@
+// The memo against Qt's QPlainTextEdit: the same events to both, and Qt's
+// results as the expected values. Differences we keep on purpose stand in
+// README.md's table, and a row that shows one names it.
+
+#include <QTest>
+
+#include "MemoOracle.h"
+
+using quillmar::testing::compareWithQt;
+using quillmar::testing::MemoOracle;
+
+namespace {
+
+// Three paragraphs; the second wraps, the third has no line break after it.
+const QString kText = QStringLiteral(
+    "Hallo Welt, hier\nspricht die zweite Zeile mit vielen Wörtern, die umbrechen\nEnde");
+
+// Where a step starts: the steps that take the cursor there from the text's start.
+struct Start {
+  const char* name;
+  QStringList steps;
+};
+const QList<Start>& starts() {
+  static const QList<Start> list = {
+      {"in a word", {"Down", "Right", "Right", "Right"}},
+      {"on a selection", {"Right", "Right", "Shift+Right", "Shift+Right", "Shift+Right"}},
+      {"on a backward selection", {"Down", "End", "Shift+Left", "Shift+Left", "Shift+Ctrl+Left"}},
+      {"at a line's start", {"Down"}},
+      {"at a line's end", {"End"}},
+      {"at a wrapped line's end", {"Down", "End"}},
+      {"on the first line", {"Right"}},
+      {"on the last line", {"Ctrl+End", "Left"}},
+      {"at the text's end", {"Ctrl+End"}},
+  };
+  return list;
+}
+
+// Every standard key that moves, selects, edits, uses the clipboard or undoes.
+const QList<std::pair<const char*, QKeySequence::StandardKey>>& editingKeys() {
+  using K = QKeySequence;
+  static const QList<std::pair<const char*, K::StandardKey>> keys = {
+      {"MoveToNextChar", K::MoveToNextChar},
+      {"MoveToPreviousChar", K::MoveToPreviousChar},
+      {"MoveToNextWord", K::MoveToNextWord},
+      {"MoveToPreviousWord", K::MoveToPreviousWord},
+      {"MoveToNextLine", K::MoveToNextLine},
+      {"MoveToPreviousLine", K::MoveToPreviousLine},
+      {"MoveToNextPage", K::MoveToNextPage},
+      {"MoveToPreviousPage", K::MoveToPreviousPage},
+      {"MoveToStartOfLine", K::MoveToStartOfLine},
+      {"MoveToEndOfLine", K::MoveToEndOfLine},
+      {"MoveToStartOfBlock", K::MoveToStartOfBlock},
+      {"MoveToEndOfBlock", K::MoveToEndOfBlock},
+      {"MoveToStartOfDocument", K::MoveToStartOfDocument},
+      {"MoveToEndOfDocument", K::MoveToEndOfDocument},
+      {"SelectNextChar", K::SelectNextChar},
+      {"SelectPreviousChar", K::SelectPreviousChar},
+      {"SelectNextWord", K::SelectNextWord},
+      {"SelectPreviousWord", K::SelectPreviousWord},
+      {"SelectNextLine", K::SelectNextLine},
+      {"SelectPreviousLine", K::SelectPreviousLine},
+      {"SelectNextPage", K::SelectNextPage},
+      {"SelectPreviousPage", K::SelectPreviousPage},
+      {"SelectStartOfLine", K::SelectStartOfLine},
+      {"SelectEndOfLine", K::SelectEndOfLine},
+      {"SelectStartOfBlock", K::SelectStartOfBlock},
+      {"SelectEndOfBlock", K::SelectEndOfBlock},
+      {"SelectStartOfDocument", K::SelectStartOfDocument},
+      {"SelectEndOfDocument", K::SelectEndOfDocument},
+      {"SelectAll", K::SelectAll},
+      {"Deselect", K::Deselect},
+      {"Delete", K::Delete},
+      {"Backspace", K::Backspace},
+      {"DeleteStartOfWord", K::DeleteStartOfWord},
+      {"DeleteEndOfWord", K::DeleteEndOfWord},
+      {"DeleteEndOfLine", K::DeleteEndOfLine},
+      {"DeleteCompleteLine", K::DeleteCompleteLine},
+      {"InsertParagraphSeparator", K::InsertParagraphSeparator},
+      {"InsertLineSeparator", K::InsertLineSeparator},
+      {"Cut", K::Cut},
+      {"Copy", K::Copy},
+      {"Paste", K::Paste},
+      {"Undo", K::Undo},
+      {"Redo", K::Redo},
+  };
+  return keys;
+}
+
+}  // namespace
+
+class MemoOracleTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<MemoOracle> oracle_;
+
+ private slots:
+  void initTestCase() { oracle_ = std::make_unique<MemoOracle>(); }
+
+  // Each binding the platform gives a standard key, from each start.
+  void standardKeys_data() {
+    QTest::addColumn<QStringList>("steps");
+    for (const auto& [name, key] : editingKeys()) {
+      for (const QKeySequence& binding : QKeySequence::keyBindings(key)) {
+        const QString keys = binding.toString(QKeySequence::PortableText);
+        for (const Start& start : starts()) {
+          QTest::addRow("%s %s %s", name, qPrintable(keys), start.name)
+              << (QStringList(start.steps) << keys << QStringLiteral("t:x"));
+        }
+      }
+    }
+  }
+  void standardKeys() {
+    QFETCH(QStringList, steps);
+    compareWithQt(*oracle_, kText, steps);
+  }
+
+  // What one undo takes back.
+  void undoSteps_data() {
+    QTest::addColumn<QStringList>("steps");
+    const auto row = [](const char* name, const QStringList& steps) { QTest::newRow(name) << steps; };
+    row("typing", {"Ctrl+End", "t:abc def", "Ctrl+Z", "Ctrl+Z"});
+    row("a run of Backspace", {"Ctrl+End", "Backspace", "Backspace", "Backspace", "Backspace", "Ctrl+Z"});
+    row("a run of Delete", {"Delete", "Delete", "Delete", "Delete", "Ctrl+Z"});
+    row("Backspace after typing", {"Ctrl+End", "t:xy", "Backspace", "Backspace", "Backspace", "Ctrl+Z",
+                                   "Ctrl+Z"});
+    row("typing after Backspace", {"Ctrl+End", "Backspace", "Backspace", "t:xy", "Ctrl+Z", "Ctrl+Z"});
+    row("Delete then Backspace", {"Down", "Right", "Delete", "Delete", "Backspace", "Backspace", "Ctrl+Z",
+                                  "Ctrl+Z"});
+    row("a move ends a run", {"t:ab", "Left", "t:c", "Ctrl+Z", "Ctrl+Z"});
+    row("Enter within typing", {"Ctrl+End", "t:ab", "Return", "t:cd", "Ctrl+Z", "Ctrl+Z"});
+    row("typing over a selection", {"Shift+Right", "Shift+Right", "t:xyz", "Ctrl+Z", "Ctrl+Z"});
+    row("redo", {"t:ab", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Z", "Ctrl+Y"});
+    row("undo to the start", {"t:ab", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
+    row("paste and cut", {"Shift+End", "Ctrl+X", "Ctrl+V", "Ctrl+V", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
+  }
+  void undoSteps() {
+    QFETCH(QStringList, steps);
+    compareWithQt(*oracle_, kText, steps);
+  }
+
+  // The mouse, at chosen characters: left and right half, past a line's
+  // end, in blanks.
+  void mouse_data() {
+    QTest::addColumn<QStringList>("steps");
+    const auto row = [](const char* name, const QStringList& steps) { QTest::newRow(name) << steps; };
+    // "Hallo Welt, hier" is 0-16; "spricht" starts at 17.
+    row("click, left half", {"click:3", "t:x"});
+    row("click, right half", {"clickR:3", "t:x"});
+    row("click on a blank", {"click:5", "t:x"});
+    row("click past a line's end", {"past:0", "t:x"});
+    row("click past a wrapped line's end", {"past:1", "t:x"});
+    row("Shift+click extends", {"click:2", "click:8@Shift", "t:x"});
+    row("double click selects the word", {"dbl:7", "t:x"});
+    row("double click, right half of the last letter", {"dblR:9", "t:x"});
+    row("double click on a blank", {"dbl:5", "t:x"});
+    row("triple click selects the paragraph", {"triple:3", "Delete"});
+    row("drag selects", {"drag:1-8", "t:x"});
+    row("drag backwards", {"drag:8-1", "t:x"});
+    row("Shift+click after a double click", {"dbl:7", "click:20@Shift", "t:x"});
+  }
+  void mouse() {
+    QFETCH(QStringList, steps);
+    compareWithQt(*oracle_, kText, steps);
+  }
+
+  // The wheel and the context menu.
+  void viewAndMenu_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* name, const QString& text, const QStringList& steps) {
+      QTest::newRow(name) << steps << text;
+    };
+    QString many;
+    for (int i = 1; i <= 80; ++i) many += QStringLiteral("Zeile %1\n").arg(i);
+    row("wheel", many, {"wheel:-120", "wheel:-120", "wheel:120"});
+    row("Ctrl+wheel", many, {"wheel:-120@Ctrl"});
+    row("Shift+wheel", many, {"wheel:-120@Shift"});
+    row("select all keeps the view", many, {"Ctrl+A"});
+    row("menu: select all, delete, undo", kText, {"menu:Select All", "menu:Delete", "menu:Undo"});
+    row("menu: copy and paste", kText, {"Shift+End", "menu:Copy", "Ctrl+End", "menu:Paste"});
+  }
+  void viewAndMenu() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, text);
+    compareWithQt(*oracle_, text, steps);
+  }
+
+  // The differences we keep on purpose still show, each where README.md says.
+  void deliberateDifferences_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("difference");
+    QTest::newRow("a character outside the code page") << kText << QStringList{"t:\u2713"} << "single-byte";
+    QTest::newRow("a control code pasted") << QStringLiteral("a\tb") << QStringList{"Ctrl+A", "Ctrl+C", "End"}
+                                           << "stand-ins";
+  }
+  void deliberateDifferences() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, difference);
+    compareWithQt(*oracle_, text, steps, difference);
+  }
+};
+
+QTEST_MAIN(MemoOracleTest)
+#include "memo_oracle_test.moc"
