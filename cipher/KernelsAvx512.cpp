@@ -16,39 +16,47 @@ struct Avx512Ops {
   static void fence() { _mm_sfence(); }
 };
 
-__m512i upper512(__m512i m) {
-  const __mmask64 lower =
-      _mm512_cmplt_epu8_mask(_mm512_sub_epi8(m, _mm512_set1_epi8('a')), _mm512_set1_epi8(26));
-  return _mm512_mask_sub_epi8(m, lower, m, _mm512_set1_epi8(32));
-}
+// The rules, with their constants made once for a whole text.
+struct Rules {
+  __m512i a = _mm512_set1_epi8('a');
+  __m512i c26 = _mm512_set1_epi8(26);
+  __m512i c32 = _mm512_set1_epi8(32);
+  __m512i c64 = _mm512_set1_epi8(64);
+  __m512i c155 = _mm512_set1_epi8(static_cast<char>(155));
 
-__m512i encipher512(__m512i m, __m512i key) {
-  m = upper512(m);
-  // m + k - 64 > 90: the saturated sum above 154.
-  const __mmask64 over = _mm512_cmpge_epu8_mask(_mm512_adds_epu8(m, key),
-                                                _mm512_set1_epi8(static_cast<char>(155)));
-  const __m512i r = _mm512_sub_epi8(_mm512_add_epi8(m, key), _mm512_set1_epi8(64));
-  return _mm512_mask_sub_epi8(r, over, r, _mm512_set1_epi8(26));
-}
+  __m512i upper(__m512i m) const {
+    const __mmask64 lower = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(m, a), c26);
+    return _mm512_mask_sub_epi8(m, lower, m, c32);
+  }
 
-__m512i decipher512(__m512i m, __m512i key) {
-  m = upper512(m);
-  // -64 <= m - k <= 0: the unsigned 16-bit comparison's one failing case.
-  const __mmask64 near = _mm512_cmple_epu8_mask(m, key) &
-                         _mm512_cmple_epu8_mask(_mm512_sub_epi8(key, m), _mm512_set1_epi8(64));
-  const __m512i r = _mm512_add_epi8(_mm512_sub_epi8(m, key), _mm512_set1_epi8(64));
-  return _mm512_mask_add_epi8(r, near, r, _mm512_set1_epi8(26));
-}
+  __m512i encipher(__m512i m, __m512i key) const {
+    m = upper(m);
+    // m + k - 64 > 90: the saturated sum above 154.
+    const __mmask64 over = _mm512_cmpge_epu8_mask(_mm512_adds_epu8(m, key), c155);
+    const __m512i r = _mm512_sub_epi8(_mm512_add_epi8(m, key), c64);
+    return _mm512_mask_sub_epi8(r, over, r, c26);
+  }
+
+  __m512i decipher(__m512i m, __m512i key) const {
+    m = upper(m);
+    // -64 <= m - k <= 0: the unsigned 16-bit comparison's one failing case.
+    const __mmask64 near =
+        _mm512_cmple_epu8_mask(m, key) & _mm512_cmple_epu8_mask(_mm512_sub_epi8(key, m), c64);
+    const __m512i r = _mm512_add_epi8(_mm512_sub_epi8(m, key), c64);
+    return _mm512_mask_add_epi8(r, near, r, c26);
+  }
+};
 
 }  // namespace
 
 std::size_t Avx512(const unsigned char* text, unsigned char* out, std::size_t size,
                    const unsigned char* keys, std::size_t length, std::size_t position,
                    CipherMode mode) {
+  const Rules rules;
   return withRules<Avx512Ops>(
       text, out, size, keys, length, position, mode,
-      [](__m512i m, __m512i k) { return encipher512(m, k); },
-      [](__m512i m, __m512i k) { return decipher512(m, k); });
+      [&](__m512i m, __m512i k) { return rules.encipher(m, k); },
+      [&](__m512i m, __m512i k) { return rules.decipher(m, k); });
 }
 
 }  // namespace quillmar::kernels
