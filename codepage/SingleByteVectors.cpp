@@ -260,31 +260,28 @@ bool onSse2() { return simd::Current() != simd::Path::Scalar; }
 
 }  // namespace
 
-std::size_t VectorToCodes(const char16_t* text, std::size_t size, char* out) {
+// On the scalar path, and on processors without loops here (all but
+// x86-64), nothing is mapped: the plain loop maps every character.
+
+std::size_t VectorToCodes([[maybe_unused]] const char16_t* text, [[maybe_unused]] std::size_t size,
+                          [[maybe_unused]] char* out) {
 #if defined(__x86_64__)
   if (onAvx512()) return toCodesAvx512(text, size, out);
-  return onSse2() ? toCodesSse2(text, size, out) : 0;
-#else
-  (void)text;
-  (void)size;
-  (void)out;
-  return 0;
+  if (onSse2()) return toCodesSse2(text, size, out);
 #endif
+  return 0;
 }
 
-std::size_t VectorToShown(const unsigned char* codes, std::size_t size, char16_t* out) {
+std::size_t VectorToShown([[maybe_unused]] const unsigned char* codes,
+                          [[maybe_unused]] std::size_t size, [[maybe_unused]] char16_t* out) {
 #if defined(__x86_64__)
   if (onAvx512()) {
     static const bool vbmi = __builtin_cpu_supports("avx512vbmi") != 0;
     return vbmi ? toShownVbmi(codes, size, out) : toShownAvx512(codes, size, out);
   }
-  return onSse2() ? toShownSse2(codes, size, out) : 0;
-#else
-  (void)codes;
-  (void)size;
-  (void)out;
-  return 0;
+  if (onSse2()) return toShownSse2(codes, size, out);
 #endif
+  return 0;
 }
 
 }  // namespace quillmar::codepage
