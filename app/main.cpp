@@ -4,8 +4,12 @@
 #include "FormError.h"
 #include "TApplication.h"
 #include "Unit1.h"
+#include "VectorPath.h"
 
 int main(int argc, char* argv[]) {
+  // A QUILLMAR_SIMD the program cannot follow ends it here, before a window
+  // opens, rather than at the first text it maps.
+  quillmar::simd::Current();
   quillmar::forms::TApplication Application(argc, argv);
   // The desktop entry's id, so that docks and task bars match the window with it.
   QGuiApplication::setDesktopFileName(QStringLiteral(QUILLMAR_DESKTOP_ID));

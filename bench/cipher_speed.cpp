@@ -3,7 +3,7 @@
 // code, in both modes, under keywords of 1, 7, 64 and 65,537 codes, on views
 // that start at two alignments. Prints one row per size and keyword length
 // with the speed of each mode as a fraction of the copy's (the worse of the
-// two alignments), and the path the cipher took.
+// two alignments), and the vector path the cipher took (QUILLMAR_SIMD).
 //
 //   cipher_speed [ROUNDS]
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Stopwatch.h"
+#include "VectorPath.h"
 #include "cipher.h"
 
 namespace {
@@ -53,8 +54,8 @@ int main(int argc, char* argv[]) {
   const auto aligned = static_cast<std::size_t>(
       (64 - reinterpret_cast<std::uintptr_t>(buffer.data()) % 64) % 64);
 
-  std::printf("cipher path: %.*s\n\n", static_cast<int>(quillmar::CipherPath().size()),
-              quillmar::CipherPath().data());
+  const std::string_view path = quillmar::simd::NameOf(quillmar::simd::Current());
+  std::printf("vector path: %.*s\n\n", static_cast<int>(path.size()), path.data());
   std::printf("| text | keyword | Chiffrieren / copy | Dechiffrieren / copy | bound |\n");
   std::printf("|---|---|---|---|---|\n");
   const std::size_t sizes[] = {4u << 10, 64u << 10, 1u << 20, 8u << 20, 64u << 20};

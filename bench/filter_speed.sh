@@ -23,7 +23,7 @@ seconds() { # COMMAND...: the wall time of one run
   end=$(date +%s%N)
   echo "scale=4; ($end - $start) / 1000000000" | bc
 }
-median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+source "$(dirname "$0")/../tools/lib/median.sh"
 
 for _ in $(seq "$rounds"); do
   seconds cat "$file" >>"$work/cat"

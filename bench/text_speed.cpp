@@ -2,7 +2,8 @@
 // the same run: reading a memo's text into single-byte codes (toSingleByte)
 // against QString::toLatin1(), and building the text a memo shows
 // (fromSingleByte) against QString::fromLatin1(); interleaved, the median of
-// several rounds, for letters-only text and text of all 256 codes.
+// several rounds, for letters-only text and text of all 256 codes, on the
+// vector path chosen (QUILLMAR_SIMD).
 //
 //   text_speed [ROUNDS]
 #include <QString>
@@ -15,6 +16,7 @@
 
 #include "SingleByteText.h"
 #include "Stopwatch.h"
+#include "VectorPath.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ double ratio(std::size_t size, Ours ours, Qts qts, int rounds) {
 int main(int argc, char* argv[]) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 7;
   std::mt19937 random(2026);
+  const std::string_view path = quillmar::simd::NameOf(quillmar::simd::Current());
+  std::printf("vector path: %.*s\n\n", static_cast<int>(path.size()), path.data());
   std::printf("| text | size | toSingleByte / toLatin1 | fromSingleByte / fromLatin1 | bound |\n");
   std::printf("|---|---|---|---|---|\n");
   for (const bool letters : {true, false}) {

@@ -2,11 +2,8 @@
 # manager, with real X events; sourced by the window benchmarks after they
 # have set build (the build directory, with quillmar, clipboard_wait and
 # bench/) and args (their own arguments, to start again under Xvfb with).
-if [ -z "${QUILLMAR_IN_XVFB:-}" ]; then
-  QUILLMAR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "${args[@]}"
-fi
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/lib/x11.sh"
+run_in_xvfb 1600x1200 "$0" "${args[@]}"
 work=$(mktemp -d)
 pid=""
 cleanup() {
@@ -14,10 +11,8 @@ cleanup() {
   kill "$wm" 2>/dev/null
   rm -rf "$work"
 }
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
+start_window_manager
 trap cleanup EXIT
-sleep 1
 
 fail() {
   echo "FAIL: $*" >&2
@@ -27,10 +22,11 @@ fail() {
 # A click as a hand makes it. (Pressed and released at once, the release can
 # reach the program after the window manager has moved the pointer on.)
 click=(mousedown 1 sleep 0.01 mouseup 1)
-# Places in both windows' client areas: the input memo, the keyword field, OK.
-memo1=(100 150)
-edit1=(150 548)
-ok=(200 668)
+# Places in both windows' client areas (the baseline's controls lie where
+# Quillmar's do): the input memo, the keyword field, OK.
+control_place memo1 Memo1
+control_place edit1 Edit1
+control_place ok BitBtn1
 
 start() { # quillmar | baseline
   local title=Quillmar program=$build/quillmar
@@ -39,8 +35,7 @@ start() { # quillmar | baseline
   fi
   "$program" &
   pid=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
-  [ -n "$wid" ] || fail "no window $title appeared"
+  wid=$(find_window "$title") || fail "no window $title appeared"
   xdotool windowactivate --sync "$wid"
 }
 

@@ -58,9 +58,7 @@ for round in $(seq "$rounds"); do
 done
 
 # Medians per row, then the table.
-median() {
-  sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
-}
+source "$(dirname "$0")/../tools/lib/median.sh"
 value() { awk -v s="$1" -v k="$2" -v w="$3" -v o="$4" -v p="$5" \
   '$1 == s && $2 == k && $3 == w && $4 == o && $6 == p {print $5}' "$results" | median; }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The loop a vector path runs, and the character rules on a vector of codes
-// for SSE2 and AVX2. Each file that includes this compiles it for its own
+// for SSE2 and AVX2 (AVX-512 brings rules of its own to the same loop). Each file that includes this compiles it for its own
 // instruction set; the anonymous namespace keeps one file's copies from
 // standing in for another's.
 
@@ -96,10 +96,13 @@ inline std::size_t aligned(const unsigned char* text, unsigned char* out, std::s
   return vectors(text + head, out + head, size - head, position, true);
 }
 
-template <typename Ops>
-inline std::size_t withOps(const unsigned char* text, unsigned char* out, std::size_t size,
-                           const unsigned char* keys, std::size_t length, std::size_t position,
-                           CipherMode mode) {
+// Runs one of two character rules, `encipher(m, k)` or `decipher(m, k)` on
+// vectors that Ops loads and stores, over the whole text: streamed from
+// kStreamFrom on, the ends one code at a time.
+template <typename Ops, typename Encipher, typename Decipher>
+inline std::size_t withRules(const unsigned char* text, unsigned char* out, std::size_t size,
+                             const unsigned char* keys, std::size_t length, std::size_t position,
+                             CipherMode mode, Encipher encipherRule, Decipher decipherRule) {
   using V = typename Ops::V;
   constexpr std::size_t W = sizeof(V);
   const auto run = [&](auto rule) {
@@ -120,8 +123,19 @@ inline std::size_t withOps(const unsigned char* text, unsigned char* out, std::s
                         return end;
                       });
   };
-  if (mode == CipherMode::Encipher) return run([](V m, V k) { return encipher<Ops>(m, k); });
-  return run([](V m, V k) { return decipher<Ops>(m, k); });
+  if (mode == CipherMode::Encipher) return run(encipherRule);
+  return run(decipherRule);
+}
+
+// The rules above, in 8-bit lanes.
+template <typename Ops>
+inline std::size_t withOps(const unsigned char* text, unsigned char* out, std::size_t size,
+                           const unsigned char* keys, std::size_t length, std::size_t position,
+                           CipherMode mode) {
+  using V = typename Ops::V;
+  return withRules<Ops>(
+      text, out, size, keys, length, position, mode,
+      [](V m, V k) { return encipher<Ops>(m, k); }, [](V m, V k) { return decipher<Ops>(m, k); });
 }
 
 }  // namespace

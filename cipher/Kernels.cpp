@@ -1,6 +1,5 @@
 #include "Kernels.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -102,72 +101,27 @@ std::size_t vector16(const unsigned char* text, unsigned char* out, std::size_t 
 
 #endif
 
-struct Path {
-  std::string_view name;
-  Kernel kernel;
-  bool (*runsHere)();
-};
-
-bool always() { return true; }
-
-const std::vector<Path>& paths() {
-  static const std::vector<Path> all = {
-      {"scalar", Scalar, always},
-#if defined(__x86_64__)
-      {"sse2", sse2, always},
-      {"avx2", Avx2, [] { return __builtin_cpu_supports("avx2") != 0; }},
-      {"avx512", Avx512,
-       [] { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"); }},
-#elif defined(__aarch64__)
-      {"neon", vector16, always},
-#else
-      {"vector", vector16, always},
-#endif
-  };
-  return all;
-}
-
-// The widest path this processor has, or the one QUILLMAR_CIPHER_PATH names.
-const Path* chosen() {
-  const Path* widest = nullptr;
-  for (const Path& candidate : paths()) {
-    if (candidate.runsHere()) widest = &candidate;
-  }
-  if (const char* wanted = std::getenv("QUILLMAR_CIPHER_PATH")) {
-    for (const Path& candidate : paths()) {
-      if (candidate.name == wanted && candidate.runsHere()) return &candidate;
-    }
-  }
-  return widest;
-}
-
-const Path*& current() {
-  static const Path* path = chosen();
-  return path;
-}
-
 }  // namespace
 
-Kernel Current() { return current()->kernel; }
-
-std::string_view CurrentName() { return current()->name; }
-
-std::vector<std::string_view> Supported() {
-  std::vector<std::string_view> names;
-  for (const Path& path : paths()) {
-    if (path.runsHere()) names.push_back(path.name);
+Kernel For(simd::Path path) {
+  switch (path) {
+    case simd::Path::Scalar:
+      return Scalar;
+#if defined(__x86_64__)
+    case simd::Path::Sse2:
+      return sse2;
+    case simd::Path::Avx2:
+      return Avx2;
+    case simd::Path::Avx512:
+      return Avx512;
+#else
+    case simd::Path::Vector:
+      return vector16;
+#endif
   }
-  return names;
+  return Scalar;
 }
 
-bool Use(std::string_view name) {
-  for (const Path& path : paths()) {
-    if (path.name == name && path.runsHere()) {
-      current() = &path;
-      return true;
-    }
-  }
-  return false;
-}
+Kernel Current() { return For(simd::Current()); }
 
 }  // namespace quillmar::kernels

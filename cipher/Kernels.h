@@ -1,19 +1,20 @@
 #pragma once
 
 // The loop that applies a keyword to a text, in the widths of the vector
-// units this processor has, and the choice among them.
+// units this processor has, one for each vector path.
 
 #include <cstddef>
-#include <string_view>
-#include <vector>
 
+#include "VectorPath.h"
 #include "cipher.h"
 
 namespace quillmar::kernels {
 
 // Applies keys[position], keys[position + 1], ... to text[0 .. size) into
-// out, where keys holds the keyword repeated for at least length + 64
-// codes; returns the keyword position after the text.
+// out and returns the keyword position after the text. The keys are read a
+// whole vector at a time from a keyword position, so `keys` holds the
+// keyword repeated to length + kWidest codes; the keyword alone serves only
+// where it does not wrap within the text (position + size <= length).
 using Kernel = std::size_t (*)(const unsigned char* text, unsigned char* out, std::size_t size,
                                const unsigned char* keys, std::size_t length,
                                std::size_t position, CipherMode mode);
@@ -21,9 +22,8 @@ using Kernel = std::size_t (*)(const unsigned char* text, unsigned char* out, st
 // How far past a keyword's end a kernel may read the repeated keys.
 inline constexpr std::size_t kWidest = 64;
 
+// The loop for a path, and for the one the program runs on.
+Kernel For(simd::Path path);
 Kernel Current();
-std::vector<std::string_view> Supported();
-std::string_view CurrentName();
-bool Use(std::string_view name);
 
 }  // namespace quillmar::kernels

@@ -27,7 +27,7 @@ std::uint8_t DecipherChar(std::uint8_t m, std::uint8_t k) {
 }
 
 KeywordRun::KeywordRun(std::string_view keyword, CipherMode mode)
-    : length_(keyword.size()), mode_(mode) {
+    : path_(simd::Current()), length_(keyword.size()), mode_(mode) {
   if (keyword.empty()) throw std::invalid_argument("the keyword is empty");
   // Far enough that a vector of keys can be read from any position at once.
   const std::size_t size = keyword.size() + kernels::kWidest;
@@ -37,7 +37,7 @@ KeywordRun::KeywordRun(std::string_view keyword, CipherMode mode)
 }
 
 void KeywordRun::Apply(std::string_view text, char* out) {
-  position_ = kernels::Current()(reinterpret_cast<const unsigned char*>(text.data()),
+  position_ = kernels::For(path_)(reinterpret_cast<const unsigned char*>(text.data()),
                                  reinterpret_cast<unsigned char*>(out), text.size(),
                                  reinterpret_cast<const unsigned char*>(keys_.data()), length_,
                                  position_, mode_);
@@ -64,11 +64,5 @@ std::string TransformText(std::string_view text, std::string_view keyword, Ciphe
   });
   return result;
 }
-
-std::vector<std::string_view> CipherPaths() { return kernels::Supported(); }
-
-std::string_view CipherPath() { return kernels::CurrentName(); }
-
-bool UseCipherPath(std::string_view name) { return kernels::Use(name); }
 
 }  // namespace quillmar

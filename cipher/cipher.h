@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "VectorPath.h"
 
 namespace quillmar {
 
@@ -32,6 +33,7 @@ class KeywordRun {
   void Apply(std::string_view text, char* out);
 
  private:
+  simd::Path path_;  // the vector path, taken when the run begins
   std::string keys_;  // the keyword, repeated far enough that any block can be read at once
   std::size_t length_;
   std::size_t position_ = 0;
@@ -42,13 +44,5 @@ class KeywordRun {
 // keyword repeats from its first character. The result is as long as the text.
 // Throws std::invalid_argument for an empty keyword with a non-empty text.
 std::string TransformText(std::string_view text, std::string_view keyword, CipherMode mode);
-
-// The ways the cipher can run on this processor, the plainest first
-// ("scalar", then the vector units: "sse2", "avx2", "avx512" or "neon").
-// The widest runs unless the variable QUILLMAR_CIPHER_PATH names another.
-std::vector<std::string_view> CipherPaths();
-std::string_view CipherPath();
-// Makes the cipher run one of them; false where it cannot run here.
-bool UseCipherPath(std::string_view name);
 
 }  // namespace quillmar

@@ -1,9 +1,8 @@
 #include "SingleByteVectors.h"
 
 #include <array>
-#include <cstdlib>
-#include <string_view>
 
+#include "VectorPath.h"
 #include "Windows1252.h"
 
 #if defined(__x86_64__)
@@ -251,42 +250,38 @@ const Tables& tables() {
   return i;
 }
 
-// QUILLMAR_TEXT_PATH=sse2 keeps to the baseline, as on a processor without AVX-512.
-bool hasAvx512() {
-  static const bool has = [] {
-    const char* wanted = std::getenv("QUILLMAR_TEXT_PATH");
-    return !(wanted && std::string_view(wanted) == "sse2") && __builtin_cpu_supports("avx512f") &&
-           __builtin_cpu_supports("avx512bw") && tables().collisionFree;
-  }();
-  return has;
-}
+// The AVX-512 loops run where the program runs on that path; below it,
+// SSE2's (AVX2 has no loops of its own here); on the scalar path none.
+bool onAvx512() { return simd::Current() == simd::Path::Avx512 && tables().collisionFree; }
+
+bool onSse2() { return simd::Current() != simd::Path::Scalar; }
 
 #endif
 
 }  // namespace
 
-std::size_t VectorToCodes(const char16_t* text, std::size_t size, char* out) {
+// On the scalar path, and on processors without loops here (all but
+// x86-64), nothing is mapped: the plain loop maps every character.
+
+std::size_t VectorToCodes([[maybe_unused]] const char16_t* text, [[maybe_unused]] std::size_t size,
+                          [[maybe_unused]] char* out) {
 #if defined(__x86_64__)
-  return hasAvx512() ? toCodesAvx512(text, size, out) : toCodesSse2(text, size, out);
-#else
-  (void)text;
-  (void)size;
-  (void)out;
-  return 0;
+  if (onAvx512()) return toCodesAvx512(text, size, out);
+  if (onSse2()) return toCodesSse2(text, size, out);
 #endif
+  return 0;
 }
 
-std::size_t VectorToShown(const unsigned char* codes, std::size_t size, char16_t* out) {
+std::size_t VectorToShown([[maybe_unused]] const unsigned char* codes,
+                          [[maybe_unused]] std::size_t size, [[maybe_unused]] char16_t* out) {
 #if defined(__x86_64__)
-  static const bool vbmi = hasAvx512() && __builtin_cpu_supports("avx512vbmi");
-  if (vbmi) return toShownVbmi(codes, size, out);
-  return hasAvx512() ? toShownAvx512(codes, size, out) : toShownSse2(codes, size, out);
-#else
-  (void)codes;
-  (void)size;
-  (void)out;
-  return 0;
+  if (onAvx512()) {
+    static const bool vbmi = __builtin_cpu_supports("avx512vbmi") != 0;
+    return vbmi ? toShownVbmi(codes, size, out) : toShownAvx512(codes, size, out);
+  }
+  if (onSse2()) return toShownSse2(codes, size, out);
 #endif
+  return 0;
 }
 
 }  // namespace quillmar::codepage

@@ -14,7 +14,9 @@ namespace quillmar::codepage {
 // Unicode as a control shows it -> codes.
 std::size_t VectorToCodes(const char16_t* text, std::size_t size, char* out);
 
-// Codes -> Unicode as a memo shows them; stops before a CR.
+// Codes -> Unicode as a memo shows them; stops before a CR LF pair, the one
+// line break. The loops without VBMI stop before any CR, a lone one too,
+// which the plain loop then shows as its picture.
 std::size_t VectorToShown(const unsigned char* codes, std::size_t size, char16_t* out);
 
 }  // namespace quillmar::codepage

@@ -2,20 +2,17 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "Colours.h"
-#include "TMemo.h"
 
 namespace quillmar::forms {
 namespace {
 
 constexpr double kLegible = 4.5;
-
 
 // A dark palette draws light text on dark ground.
 bool isDark(const QColor& background) {
@@ -92,10 +89,11 @@ class ColourKeeper : public QObject {
   }
 
  private:
-  // What the text is drawn on: a text field's own ground, or the window's.
+  // What the text is drawn on: the ground a control paints of its own (a
+  // text field's), or the window's.
   QColor textBackground(const QPalette& palette) const {
-    if (qobject_cast<QLineEdit*>(&widget_) || qobject_cast<memo::TMemo*>(&widget_))
-      return palette.color(QPalette::Base);
+    if (widget_.backgroundRole() != QPalette::Window)
+      return palette.color(widget_.backgroundRole());
     QWidget* window = widget_.window();
     if (window != &widget_) {
       if (const ColourKeeper* keeper = find(*window); keeper && keeper->background) {

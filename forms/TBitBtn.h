@@ -18,7 +18,6 @@ class TBitBtn : public QPushButton {
   explicit TBitBtn(QWidget* parent = nullptr);
 
   void SetKind(TBitBtnKind kind);
-  TBitBtnKind Kind() const { return kind_; }
   void SetCaption(const QString& caption);
 
   bool IsDefault() const { return kind_ == TBitBtnKind::bkOK; }

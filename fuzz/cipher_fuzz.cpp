@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "VectorPath.h"
 #include "cipher.h"
 
 namespace {
@@ -42,11 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(start, textSize);
 
   const std::string expected = reference(text, key, mode);
-  for (const std::string_view path : quillmar::CipherPaths()) {
-    quillmar::UseCipherPath(path);
+  const quillmar::simd::Path chosen = quillmar::simd::Current();
+  for (const quillmar::simd::Path path : quillmar::simd::PathsHere()) {
+    quillmar::simd::Use(path);
     if (quillmar::TransformText(text, key, mode) != expected) std::abort();
   }
-  quillmar::UseCipherPath(quillmar::CipherPaths().back());
+  quillmar::simd::Use(chosen);
 
   quillmar::KeywordRun run(key, mode);
   std::string pieces(text);

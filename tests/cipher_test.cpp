@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "VectorPath.h"
+
 namespace quillmar {
 namespace {
 
@@ -187,13 +189,19 @@ std::string reference(std::string_view text, std::string_view key, CipherMode mo
   return result;
 }
 
-// Each way the cipher can run on this processor (QUILLMAR_CIPHER_PATH picks
-// one for the whole program), over every keyword length up to 130 and every
-// alignment of the text up to 63, on texts of every code.
-class EveryPath : public ::testing::TestWithParam<std::string_view> {
+// Each vector path this processor has (QUILLMAR_SIMD picks one for the
+// whole program), over every keyword length up to 130 and every alignment of
+// the text up to 63, on texts of every code.
+class EveryPath : public ::testing::TestWithParam<simd::Path> {
  protected:
-  void SetUp() override { ASSERT_TRUE(UseCipherPath(GetParam())); }
-  void TearDown() override { UseCipherPath(CipherPaths().back()); }
+  void SetUp() override {
+    chosen_ = simd::Current();
+    ASSERT_TRUE(simd::Use(GetParam()));
+  }
+  void TearDown() override { simd::Use(chosen_); }
+
+ private:
+  simd::Path chosen_ = simd::Path::Scalar;
 };
 
 TEST_P(EveryPath, MatchesThePlainReference) {
@@ -231,8 +239,8 @@ TEST_P(EveryPath, TheKeywordRunsOnAcrossPieces) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cipher, EveryPath, ::testing::ValuesIn(CipherPaths()),
-                         [](const auto& path) { return std::string(path.param); });
+INSTANTIATE_TEST_SUITE_P(Cipher, EveryPath, ::testing::ValuesIn(simd::PathsHere()),
+                         [](const auto& path) { return std::string(simd::NameOf(path.param)); });
 
 TEST(TransformText, EmptyTextGivesEmptyResult) {
   EXPECT_EQ(encipher("", "KEY"), "");

@@ -2,11 +2,31 @@
 # Installs what is missing, builds, and runs every test: the test suite, the
 # same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, each
 # fuzz target for a minute, and the static checks.
+#
+#   bash tools/test.sh           everything, as CI runs it
+#   bash tools/test.sh --quick   the unit and window tests alone, for the inner
+#                                loop: no long tests (labelled "long": the x11
+#                                huge-input test), no sanitizers, fuzzing or
+#                                static checks
 set -euo pipefail
 cd "$(dirname "$0")/.."
+quick=false
+case "${1-}" in
+  --quick) quick=true ;;
+  "") ;;
+  *)
+    echo "usage: bash tools/test.sh [--quick]" >&2
+    exit 2
+    ;;
+esac
 bash tools/install-deps.sh build test
 bash tools/build.sh
-(cd build && ctest --output-on-failure --timeout 1200)
+# A suite that finds no tests (the test tools missing, a wrong filter) fails.
+if $quick; then
+  (cd build && ctest --output-on-failure --no-tests=error --timeout 1200 --label-exclude long)
+  exit 0
+fi
+(cd build && ctest --output-on-failure --no-tests=error --timeout 1200)
 bash tools/sanitize.sh
 bash tools/fuzz.sh 60
 bash tools/check.sh

@@ -13,12 +13,8 @@ set -euo pipefail
 app=$(realpath "$1")
 filter=$(realpath "$2")
 wait_for_copy=$(realpath "$3")
-if [ -z "${QUILLMAR_IN_XVFB:-}" ]; then
-  QUILLMAR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1100x24" "$0" "$app" "$filter" \
-    "$wait_for_copy"
-fi
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+source "$(dirname "$0")/../../tools/lib/x11.sh"
+run_in_xvfb 1280x1100 "$0" "$app" "$filter" "$wait_for_copy"
 
 work=$(mktemp -d)
 pid=""
@@ -30,15 +26,15 @@ fail() {
 
 "$app" &
 pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillmar$' | head -n 1)
-[ -n "$wid" ] || fail "no window appeared"
+wid=$(find_window Quillmar) || fail "no window appeared"
 xdotool windowfocus --sync "$wid"
 
-# Places from the window's layout: Memo1, Edit1, OK, Memo2.
-memo1=(100 150)
-edit1=(150 548)
-ok=(200 668)
-memo2=(500 200)
+# The places of Memo1, Edit1, OK, Memo2 and "Schließen".
+control_place memo1 Memo1
+control_place edit1 Edit1
+control_place ok BitBtn1
+control_place memo2 Memo2
+control_place close BitBtn2
 click=(mousedown 1 sleep 0.05 mouseup 1)
 
 # Makes another program the clipboard's owner, holding FILE (as TARGET).
@@ -116,7 +112,7 @@ printf 'ab\xff\xfe cd \xc3 ef \xe2\x82 gh \xed\xa0\x80 \xc3\xa4' >"$work/invalid
 check "invalid UTF-8 on the clipboard" "$work/invalid" "$work/key" UTF8_STRING
 grep -q '?' "$work/read" || fail "the invalid bytes did not read as '?'"
 
-xdotool mousemove --window "$wid" 600 668 "${click[@]}"  # Schließen
+xdotool mousemove --window "$wid" "${close[@]}" "${click[@]}"
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 wait "$pid" || fail "the program did not end cleanly"
 pid=""

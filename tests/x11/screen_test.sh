@@ -10,6 +10,7 @@ set -euo pipefail
 
 app=$(realpath "$1")
 shots=${2:+$(realpath -m "$2")}
+lib=$(realpath "$(dirname "$0")/../../tools/lib/x11.sh")
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
@@ -20,16 +21,16 @@ fail() {
 
 check() { # WIDTH HEIGHT SCALE
   local width=$1 height=$2 scale=$3
-  xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -s "$app" "$width" "$height" "$scale" "$shots" <<'SESSION'
+  xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -s "$app" "$width" "$height" "$scale" "$shots" \
+    "$lib" <<'SESSION'
 set -euo pipefail
 app=$1 width=$2 height=$3 scale=$4 shots=$5
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-sleep 1
+source "$6"
+start_window_manager
 QT_SCALE_FACTOR=$scale "$app" &
 pid=$!
 trap 'kill $pid $wm 2>/dev/null || true' EXIT
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillmar$' | head -n 1)
+wid=$(find_window Quillmar) || { echo "FAIL: no window appeared"; exit 1; }
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 # The frame the window manager drew around the client area: left, right, top, bottom.

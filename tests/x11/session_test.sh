@@ -15,14 +15,8 @@ app=$(realpath "$1")
 close_window=$(realpath "$2")
 screenshot=${3:+$(realpath -m "$3")}
 
-if [ -z "${QUILLMAR_IN_XVFB:-}" ]; then
-  QUILLMAR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1100x24" \
-    "$0" "$app" "$close_window" ${screenshot:+"$screenshot"}
-fi
-
-# The program meets X11 here, whatever platform the caller's environment names.
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+source "$(dirname "$0")/../../tools/lib/x11.sh"
+run_in_xvfb 1280x1100 "$0" "$app" "$close_window" ${screenshot:+"$screenshot"}
 
 fail() {
   echo "FAIL: $*" >&2
@@ -35,8 +29,7 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null || true' EXIT
 start() {
   "$app" &
   pid=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillmar$' | head -n 1)
-  [ -n "$wid" ] || fail "no window appeared"
+  wid=$(find_window Quillmar) || fail "no window appeared"
   xdotool windowfocus --sync "$wid" # there is no window manager to give it the keyboard
   sleep 0.5
 }
@@ -54,11 +47,11 @@ expect_exit() {
   [ "$code" -eq 0 ] || fail "exit code $code after $1"
 }
 
-# Places from the window's layout: Memo1, Edit1, Memo2 and "Schließen".
-memo1=(100 150)
-edit1=(150 548)
-memo2=(500 200)
-close=(600 668)
+# The places of Memo1, Edit1, Memo2 and "Schließen".
+control_place memo1 Memo1
+control_place edit1 Edit1
+control_place memo2 Memo2
+control_place close BitBtn2
 
 start
 # The window tells the desktop which menu entry it belongs to.
