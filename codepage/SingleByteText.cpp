@@ -1,13 +1,9 @@
 #include "SingleByteText.h"
 
+#include "CharacterCodes.h"
 #include "SingleByteVectors.h"
 
 namespace quillmar::codepage {
-namespace {
-
-bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == 0x2028 || c == 0x2029; }
-
-}  // namespace
 
 std::string toSingleByte(QStringView text) {
   const auto* in = reinterpret_cast<const char16_t*>(text.utf16());
@@ -19,23 +15,18 @@ std::string toSingleByte(QStringView text) {
   // the one written.)
   bytes.resize_and_overwrite(2 * n, [&](char* out, std::size_t) {
     std::size_t used = 0;
+    CharactersToCodes codes;
     for (std::size_t i = 0; i < n;) {
       const std::size_t mapped = VectorToCodes(in + i, n - i, out + used);
+      if (mapped > 0) codes.PassedOthers();
       i += mapped;
       used += mapped;
       if (i == n) break;
-      const char16_t c = in[i++];
-      if (isLineBreak(c)) {
-        if (c == u'\r' && i < n && in[i] == u'\n') ++i;
-        out[used++] = '\r';
-        out[used++] = '\n';
-      } else if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(in[i])) {
-        ++i;  // a character beyond the plane is one character, and has no code
-        out[used++] = '?';
-      } else {
-        const int code = CodeOf(c);
-        out[used++] = static_cast<char>(code < 0 ? '?' : code);
+      char32_t c = in[i++];
+      if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(in[i])) {
+        c = QChar::surrogateToUcs4(static_cast<char16_t>(c), in[i++]);
       }
+      used += codes.Put(c, out + used);
     }
     return used;
   });
