@@ -41,10 +41,12 @@ std::string inPieces(std::string_view input, const std::vector<std::size_t>& pie
   std::string result;
   std::size_t at = 0;
   for (std::size_t i = 0; at < input.size(); ++i) {
-    const std::size_t size = std::min(pieces.empty() ? 1 : pieces[i % pieces.size()],
-                                      input.size() - at);
+    const std::size_t wanted = pieces.empty() ? 1 : pieces[i % pieces.size()];
+    const std::size_t size = std::min(wanted, input.size() - at);
     mapping.Map(input.substr(at, size), false, result);
     at += size;
+    // A piece of none is an empty read; the next byte comes on its own.
+    if (wanted == 0) mapping.Map(input.substr(at++, 1), false, result);
   }
   mapping.Map({}, true, result);
   return result;
