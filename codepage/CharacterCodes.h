@@ -1,17 +1,25 @@
 #pragma once
 
-// What the program reads from Unicode text, character by character: the
-// rules that the window's UTF-16 text and the filter's UTF-8 text share, so
-// that both give the same codes for the same characters. Plain C++.
+// What the program reads from Unicode text and shows of its codes,
+// character by character: the rules that the window's UTF-16 text and the
+// filter's UTF-8 text share, so that both give the same codes for the same
+// characters and show the same characters for the same codes. Plain C++.
 //
+// Reading:
 // - A line break is CR, LF, U+2028 or U+2029, and becomes CR LF; an LF right
 //   after a CR joins it into one line break.
 // - A character Windows-1252 holds becomes its code; so does a stand-in
 //   (Windows1252.h), which reads back as the code it stands for.
 // - Any other character becomes '?': one '?' for a character beyond the
 //   Basic Multilingual Plane, one for a lone surrogate, one for U+FFFD.
+//
+// Showing, as a memo shows a text:
+// - The pair CR LF is one line break, '\n'.
+// - Every other code, a lone CR or LF among them, is the character that
+//   shows it on its own (ShownAs, Windows1252.h), a stand-in where it has one.
 
 #include <cstddef>
+#include <cstdint>
 
 #include "Windows1252.h"
 
@@ -47,6 +55,42 @@ class CharactersToCodes {
 
  private:
   bool afterCr_ = false;  // the last character was a CR, whose LF would join it
+};
+
+// The characters of codes given one after another.
+class CodesToCharacters {
+ public:
+  // Calls show(c) for each character that `code` completes: none for a CR,
+  // whose LF may come next.
+  template <typename Show>
+  void Put(std::uint8_t code, Show&& show) {
+    if (heldCr_) {
+      heldCr_ = false;
+      if (code == '\n') {
+        show(u'\n');
+        return;
+      }
+      show(ShownAs('\r'));
+    }
+    if (code == '\r') {
+      heldCr_ = true;
+      return;
+    }
+    show(ShownAs(code));
+  }
+
+  // The text ends: a CR held back is a code on its own.
+  template <typename Show>
+  void End(Show&& show) {
+    if (heldCr_) show(ShownAs('\r'));
+    heldCr_ = false;
+  }
+
+  // Whether a CR is held back, to be shown before anything that follows.
+  bool Holding() const { return heldCr_; }
+
+ private:
+  bool heldCr_ = false;
 };
 
 }  // namespace quillmar::codepage

@@ -38,18 +38,19 @@ QString fromSingleByte(std::string_view text) {
   auto* out = reinterpret_cast<char16_t*>(shown.data());
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
+  CodesToCharacters characters;
+  const auto show = [&](char16_t c) { *out++ = c; };
   for (std::size_t i = 0; i < n;) {
-    const std::size_t mapped = VectorToShown(in + i, n - i, out);
-    i += mapped;
-    out += mapped;
-    if (i == n) break;
-    if (in[i] == '\r' && i + 1 < n && in[i + 1] == '\n') {
-      *out++ = u'\n';
-      i += 2;
-    } else {
-      *out++ = ShownAs(in[i++]);
+    // The vector path stops before a CR; what follows one is the rules' to show.
+    if (!characters.Holding()) {
+      const std::size_t mapped = VectorToShown(in + i, n - i, out);
+      i += mapped;
+      out += mapped;
+      if (i == n) break;
     }
+    characters.Put(in[i++], show);
   }
+  characters.End(show);
   shown.truncate(reinterpret_cast<QChar*>(out) - shown.data());
   return shown;
 }

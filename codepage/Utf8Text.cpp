@@ -89,35 +89,9 @@ void Utf8ToCodes::Map(std::string_view text, bool last, std::string& codes) {
 
 void CodesToUtf8::Map(std::string_view codes, bool last, std::string& text) {
   text.reserve(text.size() + codes.size() + codes.size() / 2);
-  std::size_t i = 0;
-  if (heldCr_) {
-    heldCr_ = false;
-    if (!codes.empty() && codes[0] == '\n') {
-      text += '\n';
-      i = 1;
-    } else if (!codes.empty() || last) {
-      appendUtf8(codepage::ShownAs('\r'), text);
-    } else {
-      heldCr_ = true;
-      return;
-    }
-  }
-  for (; i < codes.size(); ++i) {
-    const auto code = static_cast<std::uint8_t>(codes[i]);
-    if (code == '\r') {
-      if (i + 1 < codes.size()) {
-        if (codes[i + 1] == '\n') {
-          text += '\n';
-          ++i;
-          continue;
-        }
-      } else if (!last) {
-        heldCr_ = true;  // its LF may open the next piece
-        continue;
-      }
-    }
-    appendUtf8(codepage::ShownAs(code), text);
-  }
+  const auto show = [&text](char16_t c) { appendUtf8(c, text); };
+  for (const char code : codes) characters_.Put(static_cast<std::uint8_t>(code), show);
+  if (last) characters_.End(show);
 }
 
 }  // namespace quillmar::codepage

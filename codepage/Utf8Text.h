@@ -44,7 +44,7 @@ class CodesToUtf8 {
   void Map(std::string_view codes, bool last, std::string& text);
 
  private:
-  bool heldCr_ = false;  // a CR at the end of a piece, which the next may pair
+  CodesToCharacters characters_;  // holds a CR at the end of a piece, which the next may pair
 };
 
 }  // namespace quillmar::codepage
