@@ -9,6 +9,9 @@ filter=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+# The messages checked here are the English ones.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 passed=0
 
 fail() {
