@@ -30,13 +30,14 @@ void dropFinalLineBreak(std::string& keyword) {
 
 std::string ReadKeyword(const Options& options) {
   std::string keyword = options.keywordFile ? readWhole(*options.keywordFile) : *options.keyword;
+  // Before any mapping: with --text the stand-in of CR is a code, not a break.
+  if (options.keywordFile) dropFinalLineBreak(keyword);
   if (options.text) {
-    // As the window holds a pasted keyword; every line break is CR LF then.
+    // As the window holds a pasted keyword.
     std::string codes;
     codepage::Utf8ToCodes().Map(keyword, true, codes);
     keyword = std::move(codes);
   }
-  if (options.keywordFile) dropFinalLineBreak(keyword);
   return keyword;
 }
 

@@ -71,6 +71,11 @@ out=$(printf '\xef\xbb\xbfA\xe2\x82A\xc0\xafA' | "$filter" --text -e -k A)
 printf '\xef\xbb\xbfKEY\r' >key-bom.txt
 [ "$(printf 'HALLO' | "$filter" --text -e --keyword-file key-bom.txt)" = SFKWT ] ||
   fail "a keyword file with a byte-order mark and a final CR"
+# The stand-in of CR at the end is the code CR, no line break: under A, B
+# and CR (13), L becomes 76 + 13 - 64 = 25, shown as its picture U+2419.
+printf 'AB\xe2\x90\x8d' >key-picture.txt
+[ "$(printf 'HALLO' | "$filter" --text -e --keyword-file key-picture.txt)" = $'IC\xe2\x90\x99MQ' ] ||
+  fail "a keyword file ending in the stand-in of CR"
 printf 'KEY\r' >key-cr.txt
 [ "$(printf 'HALLO' | "$filter" -e --keyword-file key-cr.txt)" = SFKWT ] ||
   fail "a keyword file ending in a lone CR"
