@@ -124,10 +124,14 @@ row "a FIFO holds up only what follows" 0 "" SLWWZL '
   exit $status'
 
 echo "-- odd names, quoted as cat quotes them"
-for odd in $'new\nline' $'esc\e[31mape' "-dash" "it's" "with space" $'\xff' "~tilde"; do
+for odd in $'new\nline' $'esc\e[31mape' "-dash" "it's" "with space" $'\xff' "~tilde" \
+  $'tab\there' $'del\x7f' "co:lon" 'dollar$HOME' "gr\xc3\xbc\xc3\x9fe" $'gr\xc3\xbc\xc3\x9fe' "'" ""; do
   row "missing file $(printf '%q' "$odd")" 1 "$(as_cat_says "$odd")" "" \
     '"$filter" -e -k K -- "$odd"'
 done
+# Where the locale has no such characters, their bytes are escaped.
+row "grüße under LC_ALL=C" 1 "$(LC_ALL=C as_cat_says $'gr\xc3\xbc\xc3\x9fe')" "" \
+  'LC_ALL=C "$filter" -e -k K -- $'"'"'gr\xc3\xbc\xc3\x9fe'"'"
 cp hallo ./-hallo
 row "a file named -hallo after --" 0 "" SLWWZ '"$filter" -e -k K -- -hallo'
 
