@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "Messages.h"
+#include "Quoting.h"
 
 namespace quillmar::filter {
 namespace {

@@ -1,13 +1,11 @@
 #pragma once
 
 // What the filter says: one line on standard error for a failure, in the
-// user's language (gettext), with file names quoted as coreutils quotes
-// them, so that no name can break the line or reach the terminal as a
-// control sequence.
+// user's language (gettext), with file names quoted (Quoting.h).
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <initializer_list>
 
 namespace quillmar::filter {
 
@@ -19,11 +17,6 @@ const char* Translated(const char* message);
 
 // `text` with each "%s" replaced by the next of `values`.
 std::string Formatted(const char* text, std::initializer_list<std::string_view> values);
-
-// A file name as the shell would need it: bare where that is safe,
-// otherwise in quotes, with control codes and bytes that are not characters
-// of the locale written as $'\n', $'\033' and the like.
-std::string Quoted(std::string_view name);
 
 // "quillmar-cipher: message" and the exit status.
 [[noreturn]] void Fail(int status, const std::string& message);

@@ -3,6 +3,7 @@
 #include <getopt.h>
 
 #include "Messages.h"
+#include "Quoting.h"
 
 namespace quillmar::filter {
 namespace {
