@@ -1,13 +1,9 @@
 #include "SingleByteText.h"
 
+#include "CharacterCodes.h"
 #include "SingleByteVectors.h"
 
 namespace quillmar::codepage {
-namespace {
-
-bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == 0x2028 || c == 0x2029; }
-
-}  // namespace
 
 std::string toSingleByte(QStringView text) {
   const auto* in = reinterpret_cast<const char16_t*>(text.utf16());
@@ -19,23 +15,18 @@ std::string toSingleByte(QStringView text) {
   // the one written.)
   bytes.resize_and_overwrite(2 * n, [&](char* out, std::size_t) {
     std::size_t used = 0;
+    CharactersToCodes codes;
     for (std::size_t i = 0; i < n;) {
       const std::size_t mapped = VectorToCodes(in + i, n - i, out + used);
+      if (mapped > 0) codes.PassedOthers();
       i += mapped;
       used += mapped;
       if (i == n) break;
-      const char16_t c = in[i++];
-      if (isLineBreak(c)) {
-        if (c == u'\r' && i < n && in[i] == u'\n') ++i;
-        out[used++] = '\r';
-        out[used++] = '\n';
-      } else if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(in[i])) {
-        ++i;  // a character beyond the plane is one character, and has no code
-        out[used++] = '?';
-      } else {
-        const int code = CodeOf(c);
-        out[used++] = static_cast<char>(code < 0 ? '?' : code);
+      char32_t c = in[i++];
+      if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(in[i])) {
+        c = QChar::surrogateToUcs4(static_cast<char16_t>(c), in[i++]);
       }
+      used += codes.Put(c, out + used);
     }
     return used;
   });
@@ -47,18 +38,19 @@ QString fromSingleByte(std::string_view text) {
   auto* out = reinterpret_cast<char16_t*>(shown.data());
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
+  CodesToCharacters characters;
+  const auto show = [&](char16_t c) { *out++ = c; };
   for (std::size_t i = 0; i < n;) {
-    const std::size_t mapped = VectorToShown(in + i, n - i, out);
-    i += mapped;
-    out += mapped;
-    if (i == n) break;
-    if (in[i] == '\r' && i + 1 < n && in[i + 1] == '\n') {
-      *out++ = u'\n';
-      i += 2;
-    } else {
-      *out++ = ShownAs(in[i++]);
+    // The vector path stops before a CR; what follows one is the rules' to show.
+    if (!characters.Holding()) {
+      const std::size_t mapped = VectorToShown(in + i, n - i, out);
+      i += mapped;
+      out += mapped;
+      if (i == n) break;
     }
+    characters.Put(in[i++], show);
   }
+  characters.End(show);
   shown.truncate(reinterpret_cast<QChar*>(out) - shown.data());
   return shown;
 }

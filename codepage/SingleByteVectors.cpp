@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "CharacterCodes.h"
 #include "VectorPath.h"
 #include "Windows1252.h"
 
@@ -76,7 +77,7 @@ constexpr unsigned hashOf(char16_t c) {
 struct Tables {
   std::array<char16_t, 64> hashed{};      // the character a slot holds
   std::array<std::uint16_t, 64> codes{};  // its code
-  std::array<std::uint16_t, 32> c1Codes{};  // the code of U+0080 + i, or '?'
+  std::array<std::uint16_t, 32> c1Codes{};  // the code of U+0080 + i, or kUnmappable
   std::array<char16_t, 32> c1Shown{};       // what code 0x80 + i shows as
   bool collisionFree = true;
 };
@@ -100,7 +101,7 @@ const Tables& tables() {
     }
     for (std::size_t i = 0; i < 32; ++i) {
       const int code = CodeOf(static_cast<char16_t>(0x80 + i));
-      t.c1Codes[i] = static_cast<std::uint16_t>(code < 0 ? '?' : code);
+      t.c1Codes[i] = static_cast<std::uint16_t>(code < 0 ? kUnmappable : code);
       t.c1Shown[i] = ShownAs(static_cast<std::uint8_t>(0x80 + i));
     }
     return t;
@@ -116,7 +117,7 @@ const Tables& tables() {
   const __m512i codesLow = _mm512_loadu_si512(t.codes.data());
   const __m512i codesHigh = _mm512_loadu_si512(t.codes.data() + 32);
   const __m512i c1Codes = _mm512_loadu_si512(t.c1Codes.data());
-  const __m512i question = _mm512_set1_epi16('?');
+  const __m512i unmappable = _mm512_set1_epi16(kUnmappable);
   // Whole blocks of 32; the plain loop takes the rest.
   std::size_t i = 0;
   for (; i + 32 <= size; i += 32) {
@@ -138,7 +139,7 @@ const Tables& tables() {
         _mm512_cmpeq_epi16_mask(_mm512_and_si512(c, _mm512_set1_epi16(static_cast<short>(0xF800))),
                                 _mm512_set1_epi16(static_cast<short>(0xD800)));
     const __mmask32 take = special ? (__mmask32{1} << __builtin_ctz(special)) - 1 : ~__mmask32{0};
-    __m512i r = _mm512_mask_mov_epi16(question, own, c);
+    __m512i r = _mm512_mask_mov_epi16(unmappable, own, c);
     const __m512i c1 = _mm512_sub_epi16(c, _mm512_set1_epi16(0x80));
     r = _mm512_mask_permutexvar_epi16(r, _mm512_cmplt_epu16_mask(c1, _mm512_set1_epi16(32)), c1,
                                       c1Codes);

@@ -22,95 +22,76 @@ void appendUtf8(char32_t c, std::string& text) {
 
 }  // namespace
 
-void Utf8ToCodes::character(char32_t c, std::string& codes) {
-  // Any line break, a lone CR or LF or the Unicode separators, is CR LF.
-  const bool lf = c == '\n';
-  if (afterCr_ && lf) {
-    afterCr_ = false;
-    return;
-  }
-  afterCr_ = c == '\r';
-  if (c == '\r' || lf || c == 0x2028 || c == 0x2029) {
-    codes += "\r\n";
-    return;
-  }
-  const int code = c < 0x10000 ? codepage::CodeOf(static_cast<char16_t>(c)) : -1;
-  codes += static_cast<char>(code < 0 ? '?' : code);
+void Utf8ToCodes::character(char32_t c, char*& out) {
+  // Qt drops a byte-order mark that opens the text.
+  const bool bom = atStart_ && c == 0xFEFF;
+  atStart_ = false;
+  if (!bom) out += codes_.Put(c, out);
+}
+
+void Utf8ToCodes::replacePending(char*& out) {
+  for (; pending_ > 0; --pending_) character(kReplacement, out);
+  missing_ = 0;
 }
 
 void Utf8ToCodes::Map(std::string_view text, bool last, std::string& codes) {
-  codes.reserve(codes.size() + text.size() + text.size() / 8);
+  const std::size_t before = codes.size();
+  // At most two codes a byte (a line break); the pending bytes of a piece
+  // before are one each.
+  codes.resize(before + 2 * text.size() + 4);
+  char* out = codes.data() + before;
   for (const char byte : text) {
     const auto b = static_cast<unsigned char>(byte);
     if (missing_ > 0) {
-      if ((b & 0xC0) == 0x80) {
+      if (b >= lowest_ && b <= highest_) {
         partial_ = (partial_ << 6) | (b & 0x3F);
+        ++pending_;
+        lowest_ = 0x80;
+        highest_ = 0xBF;
         if (--missing_ == 0) {
-          const bool valid = partial_ >= lowest_ && partial_ <= 0x10FFFF &&
-                             !(partial_ >= 0xD800 && partial_ <= 0xDFFF);
-          character(valid ? partial_ : kReplacement, codes);
+          pending_ = 0;
+          character(partial_, out);
         }
         continue;
       }
-      // A sequence cut short is one replacement; the byte starts afresh.
-      missing_ = 0;
-      character(kReplacement, codes);
+      // An ill-formed sequence: each of its bytes is one replacement, and
+      // this byte starts afresh.
+      replacePending(out);
     }
     if (b < 0x80) {
-      character(b, codes);
-    } else if (b >= 0xC2 && b <= 0xDF) {
-      partial_ = b & 0x1F;
-      missing_ = 1;
-      lowest_ = 0x80;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      partial_ = b & 0x0F;
-      missing_ = 2;
-      lowest_ = 0x800;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      partial_ = b & 0x07;
-      missing_ = 3;
-      lowest_ = 0x10000;
-    } else {
-      character(kReplacement, codes);
+      character(b, out);
+      continue;
     }
+    // The lead bytes, with the range of the byte after each: no overlong
+    // form, no surrogate, nothing beyond U+10FFFF.
+    lowest_ = 0x80;
+    highest_ = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+      missing_ = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      missing_ = 2;
+      if (b == 0xE0) lowest_ = 0xA0;
+      if (b == 0xED) highest_ = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      missing_ = 3;
+      if (b == 0xF0) lowest_ = 0x90;
+      if (b == 0xF4) highest_ = 0x8F;
+    } else {
+      character(kReplacement, out);
+      continue;
+    }
+    partial_ = b & (0x7F >> (missing_ + 1));
+    pending_ = 1;
   }
-  if (last && missing_ > 0) {
-    missing_ = 0;
-    character(kReplacement, codes);
-  }
+  if (last) replacePending(out);
+  codes.resize(static_cast<std::size_t>(out - codes.data()));
 }
 
 void CodesToUtf8::Map(std::string_view codes, bool last, std::string& text) {
   text.reserve(text.size() + codes.size() + codes.size() / 2);
-  std::size_t i = 0;
-  if (heldCr_) {
-    heldCr_ = false;
-    if (!codes.empty() && codes[0] == '\n') {
-      text += '\n';
-      i = 1;
-    } else if (!codes.empty() || last) {
-      appendUtf8(codepage::ShownAs('\r'), text);
-    } else {
-      heldCr_ = true;
-      return;
-    }
-  }
-  for (; i < codes.size(); ++i) {
-    const auto code = static_cast<std::uint8_t>(codes[i]);
-    if (code == '\r') {
-      if (i + 1 < codes.size()) {
-        if (codes[i + 1] == '\n') {
-          text += '\n';
-          ++i;
-          continue;
-        }
-      } else if (!last) {
-        heldCr_ = true;  // its LF may open the next piece
-        continue;
-      }
-    }
-    appendUtf8(codepage::ShownAs(code), text);
-  }
+  const auto show = [&text](char16_t c) { appendUtf8(c, text); };
+  for (const char code : codes) characters_.Put(static_cast<std::uint8_t>(code), show);
+  if (last) characters_.End(show);
 }
 
 }  // namespace quillmar::codepage

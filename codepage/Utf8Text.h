@@ -1,15 +1,21 @@
 #pragma once
 
 // The filter's text mode: UTF-8 in and out, mapped exactly as the window
-// maps text: Windows-1252 with CR LF line breaks, '?' for a character the
-// code page cannot hold, and every code shown as the window shows it, the
-// stand-ins included. Both directions take their input in pieces of any
-// size and carry what a piece leaves open (a character split between
-// pieces, a CR whose LF may come next) to the next.
+// maps pasted text. The window receives a paste as Qt decodes UTF-8; this
+// decodes it the same way: a byte-order mark that opens the text is dropped,
+// and every byte of an ill-formed sequence (cut short, overlong, a surrogate,
+// beyond U+10FFFF, a stray continuation byte) is one U+FFFD. The characters
+// then become codes by the rules the window uses (CharacterCodes.h), and
+// codes come out as the window shows them, the stand-ins included. Both
+// directions take their input in pieces of any size and carry what a piece
+// leaves open (a character split between pieces, a CR whose LF may come
+// next) to the next.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "CharacterCodes.h"
 
 namespace quillmar::codepage {
 
@@ -20,12 +26,16 @@ class Utf8ToCodes {
   void Map(std::string_view text, bool last, std::string& codes);
 
  private:
-  void character(char32_t c, std::string& codes);
+  void character(char32_t c, char*& out);
+  void replacePending(char*& out);
 
-  char32_t partial_ = 0;  // the bits of a character begun but not finished
-  int missing_ = 0;       // its continuation bytes still to come
-  char32_t lowest_ = 0;   // the least a character of its length may be
-  bool afterCr_ = false;  // the last character was a CR, whose LF would join it
+  CharactersToCodes codes_;
+  char32_t partial_ = 0;       // the bits of a character begun but not finished
+  int pending_ = 0;            // how many bytes of it have come
+  int missing_ = 0;            // its continuation bytes still to come
+  unsigned char lowest_ = 0;   // the range its next byte must fall in
+  unsigned char highest_ = 0;
+  bool atStart_ = true;        // no character has come yet
 };
 
 // Codes -> UTF-8, as a memo shows them: CR LF as a line break.
@@ -34,7 +44,7 @@ class CodesToUtf8 {
   void Map(std::string_view codes, bool last, std::string& text);
 
  private:
-  bool heldCr_ = false;  // a CR at the end of a piece, which the next may pair
+  CodesToCharacters characters_;  // holds a CR at the end of a piece, which the next may pair
 };
 
 }  // namespace quillmar::codepage

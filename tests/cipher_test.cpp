@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "VectorPath.h"
 
@@ -236,6 +238,36 @@ TEST_P(EveryPath, TheKeywordRunsOnAcrossPieces) {
       at += size;
     }
     EXPECT_EQ(pieces, reference(text, key, CipherMode::Encipher)) << "keyword length " << length;
+  }
+}
+
+// From 4 MiB on, a path writes its result straight to memory, past the
+// caches, after a few codes one at a time that bring the result to a whole
+// vector: texts at that size and past it, the result at several alignments,
+// the keyword already under way.
+TEST_P(EveryPath, TextsOfFourMebibytesAndMore) {
+  constexpr std::size_t kStreamed = 4u << 20;
+  std::mt19937 random(4096);
+  std::string text(kStreamed + 131, ' ');
+  for (char& c : text) c = static_cast<char>(random());
+  std::vector<char> out(text.size() + 64);
+  for (const std::size_t size : {kStreamed, kStreamed + 131}) {
+    const std::string_view whole(text.data(), size);
+    for (const std::size_t length : {1u, 7u, 65537u}) {
+      std::string key(length, ' ');
+      for (char& c : key) c = static_cast<char>(random());
+      for (const CipherMode mode : {CipherMode::Encipher, CipherMode::Decipher}) {
+        const std::string expected = reference(whole, key, mode);
+        for (const std::size_t alignment : {0u, 59u}) {  // the large piece at 5 and at 64
+          KeywordRun run(key, mode);
+          // Five codes first, so that the large piece starts inside the keyword.
+          run.Apply(whole.substr(0, 5), out.data() + alignment);
+          run.Apply(whole.substr(5), out.data() + alignment + 5);
+          ASSERT_TRUE(std::equal(expected.begin(), expected.end(), out.begin() + alignment))
+              << size << " codes, keyword length " << length << ", alignment " << alignment;
+        }
+      }
+    }
   }
 }
 

@@ -9,6 +9,9 @@ filter=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+# The messages checked here are the English ones.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 passed=0
 
 fail() {
@@ -60,6 +63,22 @@ out=$(printf 'Hallo Welt\r\nzeile zwei' | "$filter" --text -e -k GEHEIM7)
 # mark is '?' (63), and 63 + 65 - 64 = 64, '@'.
 out=$(printf '\xc3\xa4\xe2\x9c\x93' | "$filter" --text -e -k A)
 [ "$out" = $'\xc3\x8b@' ] || fail "umlaut and unmappable character gave '$out'"
+# As the window takes a paste: an opening byte-order mark is dropped, and
+# each byte of an ill-formed sequence is one '?' (63; under A, '@').
+out=$(printf '\xef\xbb\xbfA\xe2\x82A\xc0\xafA' | "$filter" --text -e -k A)
+[ "$out" = 'B@@B@@B' ] || fail "byte-order mark and ill-formed bytes gave '$out'"
+# A keyword file saved with a byte-order mark and ending in a lone CR.
+printf '\xef\xbb\xbfKEY\r' >key-bom.txt
+[ "$(printf 'HALLO' | "$filter" --text -e --keyword-file key-bom.txt)" = SFKWT ] ||
+  fail "a keyword file with a byte-order mark and a final CR"
+# The stand-in of CR at the end is the code CR, no line break: under A, B
+# and CR (13), L becomes 76 + 13 - 64 = 25, shown as its picture U+2419.
+printf 'AB\xe2\x90\x8d' >key-picture.txt
+[ "$(printf 'HALLO' | "$filter" --text -e --keyword-file key-picture.txt)" = $'IC\xe2\x90\x99MQ' ] ||
+  fail "a keyword file ending in the stand-in of CR"
+printf 'KEY\r' >key-cr.txt
+[ "$(printf 'HALLO' | "$filter" -e --keyword-file key-cr.txt)" = SFKWT ] ||
+  fail "a keyword file ending in a lone CR"
 ok "text mode"
 
 # Errors: one line on standard error, a non-zero status, and no output
@@ -78,7 +97,9 @@ printf '\n' >empty-key.txt
 expect_error 2 "empty keyword file" "$filter" -e --keyword-file empty-key.txt all
 expect_error 2 "no mode" "$filter" -k K all
 expect_error 1 "unreadable file" "$filter" -e -k K all /nonexistent
-[ -s out ] && fail "a file that cannot be opened still let output through"
+# Each file is opened when its turn comes: what came before it is written.
+"$filter" -e -k K all >all.k
+cmp -s out all.k || fail "a file that cannot be opened cut short the result of the files before it"
 expect_error 2 "unknown option" "$filter" -e -k K --output x all
 "$filter" -e -k K all >/dev/full 2>err
 [ $? -eq 1 ] && [ "$(wc -l <err)" -eq 1 ] || fail "a full disk was not reported"

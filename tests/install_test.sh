@@ -2,7 +2,7 @@
 # Installs the build into a staging folder (DESTDIR), as a package build
 # does, and checks what a desktop finds there: the executable, the menu
 # entry, the icons at every size, the AppStream data and the manual page,
-# each passing its validator.
+# each passing its validator, and the filter's message catalogue.
 #
 #   install_test.sh BUILD-DIR
 set -euo pipefail
@@ -46,4 +46,14 @@ zcat "$share/man/man1/quillmar-cipher.1.gz" | grep -q '^\.TH QUILLMAR-CIPHER 1' 
   fail "no manual page for the filter"
 [ -f "$share/doc/quillmar/copyright" ] || fail "no licence"
 echo "ok: the manual page and the licence"
-echo "4 passed, 0 failed"
+
+# The filter's German messages, found from where it is installed.
+catalogue="$share/locale/de/LC_MESSAGES/quillmar-cipher.mo"
+[ -f "$catalogue" ] || fail "no German catalogue for the filter"
+message=$(LANGUAGE=de LANG=C.UTF-8 "$stage/usr/bin/quillmar-cipher" -e 2>&1 </dev/null || true)
+case "$message" in
+  *"-k SCHLÜSSELWORT oder --keyword-file DATEI angeben"*) ;;
+  *) fail "the installed filter does not speak German: $message" ;;
+esac
+echo "ok: the filter's messages in German"
+echo "5 passed, 0 failed"

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(cipher text form_reader)
+[ ${#targets[@]} -gt 0 ] || targets=(cipher text form_reader filter)
 
 bash tools/install-deps.sh build fuzz
 CXX=clang++ cmake -S . -B build-fuzz -DQUILLMAR_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -11,12 +11,13 @@ set -euo pipefail
 declare -A groups=(
   # the compiler, Qt, the window's fonts with their metric-compatible
   # stand-ins and the pictures of control codes, and Qt's own texts in the
-  # user's language
+  # user's language; msgfmt for the filter's message catalogues, and the C
+  # library's own texts (its error messages) in the user's language
   [build]="cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
-           fonts-liberation fonts-freefont-ttf qt6-translations-l10n"
+           fonts-liberation fonts-freefont-ttf qt6-translations-l10n gettext libc-l10n"
   # unit tests, driving the real program under a virtual X server, and the
-  # validators of what it installs
-  [test]="libgtest-dev xvfb xauth xdotool xclip x11-utils openbox imagemagick libxcb1-dev
+  # validators of what it installs, and the locales to build a German one
+  [test]="locales libgtest-dev xvfb xauth xdotool xclip x11-utils openbox imagemagick libxcb1-dev
           libxcb-xfixes0-dev desktop-file-utils appstream"
   # benchmarks, and timing the real window beside bare Qt widgets
   [bench]="libbenchmark-dev xvfb xauth xdotool xclip openbox libxcb1-dev libxcb-xfixes0-dev
@@ -36,17 +37,30 @@ for group in "${@:-build}"; do
       missing+=("$package")
   done
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
+# The tests read messages under a German locale, which a fresh system has
+# not generated.
+german_missing=false
+if [[ " ${*:-build} " == *" test "* ]] && ! locale -a 2>/dev/null | grep -qx 'de_DE.utf8'; then
+  german_missing=true
+fi
+[ ${#missing[@]} -eq 0 ] && ! $german_missing && exit 0
+[ ${#missing[@]} -eq 0 ] || mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null || ! sudo -v 2>/dev/null; then
     echo "Quillmar needs these Debian packages; please install them as root: apt-get install ${missing[*]}" >&2
+    $german_missing && echo "and the German locale: localedef -i de_DE -f UTF-8 de_DE.UTF-8" >&2
     exit 1
   fi
   sudo=(sudo)
 fi
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+if $german_missing; then
+  echo "Generating the locale de_DE.UTF-8"
+  "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

@@ -2,7 +2,8 @@
 # Huge and hostile input on the real window, under a virtual X server, with
 # real keys and clicks: 64 MiB pasted and enciphered; a 1 MiB keyword; all
 # 256 codes repeated to 8 MiB; a text of only line breaks; a keyword that
-# ends in the middle of a CR LF pair; a clipboard holding invalid UTF-8.
+# ends in the middle of a CR LF pair; a clipboard holding invalid UTF-8 or
+# a byte-order mark, whose bytes the filter maps as the window does.
 # Each result, copied from the output through the clipboard, equals what the
 # filter computes for the same text, byte for byte; nothing hangs, and the
 # window answers after each.
@@ -107,10 +108,21 @@ tr -d '\n' <"$work/words" >"$work/long-key"
 truncate -s $((1 << 20)) "$work/long-key"
 check "a 1 MiB keyword" "$work/lines" "$work/long-key"
 
-# A clipboard holding invalid UTF-8: it reads as '?' where it fails.
+# A clipboard holding invalid UTF-8: it reads as '?' where it fails, one
+# for each byte, and the filter given the clipboard's own bytes agrees.
+check_bytes() { # NAME INPUT
+  check "$1" "$2" "$work/key" UTF8_STRING
+  { "$filter" --text -e --keyword-file "$work/key" "$2" && printf '\n'; } >"$work/direct" ||
+    fail "$1: the filter failed on the clipboard's bytes"
+  cmp -s "$work/copied" "$work/direct" ||
+    fail "$1: the filter on the clipboard's bytes differs from the window"
+}
 printf 'ab\xff\xfe cd \xc3 ef \xe2\x82 gh \xed\xa0\x80 \xc3\xa4' >"$work/invalid"
-check "invalid UTF-8 on the clipboard" "$work/invalid" "$work/key" UTF8_STRING
+check_bytes "invalid UTF-8 on the clipboard" "$work/invalid"
 grep -q '?' "$work/read" || fail "the invalid bytes did not read as '?'"
+# An opening byte-order mark, which the paste drops, and sequences cut short.
+printf '\xef\xbb\xbfab\xf0\x9f\x98 \xc0\xaf \xef\xbb\xbf\xf4\x90\x80\x80 end\xe2' >"$work/bom"
+check_bytes "a byte-order mark and cut sequences" "$work/bom"
 
 xdotool mousemove --window "$wid" "${close[@]}" "${click[@]}"
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done

@@ -1,0 +1,67 @@
+#include "Input.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "Messages.h"
+#include "Quoting.h"
+
+namespace quillmar::filter {
+namespace {
+
+bool isStandardInput(const std::string& name) { return name == "-"; }
+
+}  // namespace
+
+Input::Input(const std::string& name, const Output* output, bool mayGrow)
+    : shown_(isStandardInput(name) ? std::string(Translated("standard input")) : Quoted(name)) {
+  if (isStandardInput(name)) {
+    fd_ = STDIN_FILENO;
+  } else {
+    fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) FailOn(shown_, errno);
+  }
+  if (output != nullptr) refuseIfOutput(*output, mayGrow);
+}
+
+Input::~Input() {
+  if (fd_ != STDIN_FILENO) ::close(fd_);
+}
+
+// As coreutils' cat decides it: the same regular file, and standard output
+// appends to it or writes beyond the place where reading begins.
+void Input::refuseIfOutput(const Output& output, bool mayGrow) const {
+  struct stat in {};
+  if (!output.IsRegularFile() || ::fstat(fd_, &in) != 0) return;
+  const struct stat& out = output.File();
+  if (in.st_dev != out.st_dev || in.st_ino != out.st_ino) return;
+  const off_t readFrom = ::lseek(fd_, 0, SEEK_CUR);
+  if (readFrom < 0 || readFrom >= in.st_size) return;
+  const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+  const off_t writeAt = ::lseek(STDOUT_FILENO, 0, SEEK_CUR);
+  const bool appends = flags >= 0 && (flags & O_APPEND) != 0;
+  if (appends || (writeAt >= 0 && (readFrom < writeAt || mayGrow))) {
+    Fail(1, Formatted(Translated("%s: input file is output file"), {shown_}));
+  }
+}
+
+std::size_t Input::Read(char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(fd_, buffer, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) FailOn(shown_, errno);
+  }
+}
+
+void HoldClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    // A descriptor of a path only: reading and writing it fail with EBADF.
+    // open() takes the lowest free number, which is this one.
+    if (::open("/", O_PATH) != fd) Fail(1, Translated("cannot hold a closed standard descriptor"));
+  }
+}
+
+}  // namespace quillmar::filter

@@ -1,0 +1,42 @@
+#pragma once
+
+// One input, opened when the filter reaches it and closed when it is read,
+// so that any number of files take one descriptor, and a FIFO or a slow
+// device holds up only what comes after it.
+
+#include <string>
+
+#include "Output.h"
+
+namespace quillmar::filter {
+
+class Input {
+ public:
+  // Opens `name` ("-" is standard input). Ends the filter with one line and
+  // status 1 where it cannot be opened, or where it is the file standard
+  // output appends to (or writes at a place still to be read), which would
+  // feed the result back into itself without end. `mayGrow` says that the
+  // result may be longer than what is read, so that any place ahead of the
+  // reading would be overtaken. Without `output`, the input is read whole
+  // before anything is written, and is not compared with it.
+  Input(const std::string& name, const Output* output, bool mayGrow);
+  ~Input();
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+
+  // Reads up to `size` bytes; 0 at the end. Ends the filter on an error.
+  std::size_t Read(char* buffer, std::size_t size);
+
+ private:
+  void refuseIfOutput(const Output& output, bool mayGrow) const;
+
+  std::string shown_;  // the name as messages give it
+  int fd_ = -1;
+};
+
+// Keeps the standard descriptors that were closed when the filter started
+// taken, so that no file it opens takes their place: reading or writing
+// them fails, as it would have.
+void HoldClosedStandardDescriptors();
+
+}  // namespace quillmar::filter

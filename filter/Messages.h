@@ -1,0 +1,29 @@
+#pragma once
+
+// What the filter says: one line on standard error for a failure, in the
+// user's language (gettext), with file names quoted (Quoting.h).
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace quillmar::filter {
+
+// Binds the message catalogue and takes the language from the environment.
+void SetUpMessages();
+
+// A message in the user's language.
+const char* Translated(const char* message);
+
+// `text` with each "%s" replaced by the next of `values`.
+std::string Formatted(const char* text, std::initializer_list<std::string_view> values);
+
+// "quillmar-cipher: message" and the exit status.
+[[noreturn]] void Fail(int status, const std::string& message);
+// A call the filter does not understand: status 2.
+[[noreturn]] void FailUsage(const std::string& message);
+// "NAME: reason" for the error in `error` (an errno value), status 1;
+// `shown` is the name as Quoted() gives it.
+[[noreturn]] void FailOn(std::string_view shown, int error);
+
+}  // namespace quillmar::filter

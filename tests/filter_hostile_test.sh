@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# quillmar-cipher as a hostile user meets it: each row a case that breaks
+# careless filters, with the exit status, the one line on standard error
+# and what reached the output. The lines about files are checked against
+# what coreutils' cat says of the same names.
+#
+#   filter_hostile_test.sh QUILLMAR-CIPHER
+set -uo pipefail
+filter=$(realpath "$1")
+work=$(mktemp -d)
+chmod 755 "$work"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+# English, but for the rows that ask for German; UTF-8, so that names
+# quote alike in cat and the filter.
+export LC_ALL=C.UTF-8
+unset LANGUAGE LANG
+passed=0
+failed=0
+
+printf 'hallo' >hallo  # under K: SLWWZ
+printf 'KEY\n' >key
+
+# row NAME STATUS LINE OUTPUT COMMAND [CHECK]
+# Runs COMMAND (shell text) with its output to the file out and its
+# standard error to err, and expects the exit STATUS, LINE as the whole of
+# standard error ("" for nothing), OUTPUT as the whole of out, and CHECK
+# (shell text), if given, to succeed afterwards.
+row() {
+  local name=$1 status=$2 line=$3 output=$4 command=$5 check=${6:-true}
+  rm -f out err
+  (eval "$command") >out 2>err
+  local got=$? problem=""
+  [ "$got" -eq "$status" ] || problem+=" status $got, expected $status;"
+  if [ -n "$line" ]; then
+    [ "$(cat err)" = "$line" ] && [ "$(wc -l <err)" -eq 1 ] ||
+      problem+=" standard error '$(cat err)', expected '$line';"
+  else
+    [ -s err ] && problem+=" standard error '$(cat err)', expected nothing;"
+  fi
+  [ "$(cat out)" = "$output" ] || problem+=" output '$(head -c 200 out)', expected '$output';"
+  (eval "$check") || problem+=" the check '$check' failed;"
+  if [ -n "$problem" ]; then
+    echo "FAIL: $name:$problem"
+    failed=$((failed + 1))
+  else
+    printf 'ok: %-40s %s  %s\n' "$name" "$status" "$(cat err)"
+    passed=$((passed + 1))
+  fi
+}
+
+# What cat says of a file name, as the filter should say it.
+as_cat_says() { printf 'quillmar-cipher: %s' "$(cat -- "$1" 2>&1 >/dev/null | sed 's/^cat: //')"; }
+
+echo "-- files that cannot be read"
+row "directory" 1 "quillmar-cipher: .: Is a directory" "" '"$filter" -e -k K .'
+row "missing file after a good one" 1 "quillmar-cipher: nix: No such file or directory" SLWWZ \
+  '"$filter" -e -k K hallo nix'
+mkdir -p locked && printf 'geheim' >locked/file && chmod 600 locked/file
+if [ "$(id -u)" -eq 0 ]; then
+  # As root every file can be read: read it as nobody, who may not.
+  chmod 700 locked
+  row "unreadable file, as nobody" 1 "quillmar-cipher: locked/file: Permission denied" "" \
+    'setpriv --reuid=nobody --regid=nogroup --clear-groups "$filter" -e -k K locked/file'
+else
+  chmod 000 locked/file
+  row "unreadable file" 1 "quillmar-cipher: locked/file: Permission denied" "" \
+    '"$filter" -e -k K locked/file'
+fi
+row "keyword file named ''" 1 "quillmar-cipher: '': No such file or directory" "" \
+  '"$filter" -e --keyword-file "" hallo'
+
+echo "-- the input is the output"
+cp hallo same
+row "appended to the input" 1 "quillmar-cipher: same: input file is output file" "" \
+  'timeout 10 "$filter" -e -k K same >>same' 'cmp -s same hallo'
+row "standard input appended to" 1 "quillmar-cipher: standard input: input file is output file" \
+  "" 'timeout 10 "$filter" -e -k K <same >>same' 'cmp -s same hallo'
+row "one of several, appended to" 1 "quillmar-cipher: other: input file is output file" "" \
+  'cp hallo other && timeout 10 "$filter" -e -k K hallo other >>other' \
+  '[ "$(cat other)" = halloSLWWZ ]'
+# As cat: written over in place from where reading starts, bytes for bytes.
+row "read and written in place" 0 "" "" 'timeout 10 "$filter" -e -k K same 1<>same' \
+  '[ "$(cat same)" = SLWWZ ]'
+cp hallo same
+row "in place with --text, which may grow" 1 "quillmar-cipher: same: input file is output file" "" \
+  'timeout 10 "$filter" --text -e -k K same 1<>same' 'cmp -s same hallo'
+# As cat: > empties the file before the filter starts, so nothing is read.
+row "written over with >" 0 "" "" 'timeout 10 "$filter" -e -k K same >same' '[ ! -s same ]'
+
+echo "-- output that fails"
+row "full disk" 1 "quillmar-cipher: write error: No space left on device" "" \
+  '"$filter" -e -k K hallo >/dev/full'
+row "--help to a full disk" 1 "quillmar-cipher: write error: No space left on device" "" \
+  '"$filter" --help >/dev/full'
+row "--version to a full disk" 1 "quillmar-cipher: write error: No space left on device" "" \
+  '"$filter" --version >/dev/full'
+row "standard output closed" 1 "quillmar-cipher: write error: Bad file descriptor" "" \
+  '"$filter" -e -k K hallo >&-'
+# The reader stops after ten bytes of five million: one line, status 1.
+row "broken pipe" 1 "quillmar-cipher: write error: Broken pipe" LLLLLLLLLL \
+  'yes A | tr -d "\n" | head -c 5000000 | "$filter" -e -k K | head -c 10; exit "${PIPESTATUS[3]}"'
+
+echo "-- standard input closed"
+row "closed, named as -" 1 "quillmar-cipher: standard input: Bad file descriptor" SLWWZ \
+  '"$filter" -e -k K hallo - <&-'
+row "closed, read for want of files" 1 "quillmar-cipher: standard input: Bad file descriptor" "" \
+  '"$filter" -e --keyword-file key <&-'
+
+echo "-- many inputs, and slow ones"
+mkdir -p many && for i in $(seq 100); do printf A >"many/$i"; done
+row "100 files, 64 descriptors" 0 "" "$(printf 'L%.0s' $(seq 100))" \
+  'ulimit -n 64 && "$filter" -e -k K many/*'
+# The file before a FIFO is written before the FIFO has a writer.
+mkfifo fifo
+row "a FIFO holds up only what follows" 0 "" SLWWZL '
+  "$filter" -e -k K hallo fifo &
+  for _ in $(seq 100); do [ "$(cat out)" = SLWWZ ] && break; sleep 0.1; done
+  written=$(cat out)
+  printf A >fifo
+  wait $!
+  status=$?
+  [ "$written" = SLWWZ ] || exit 99
+  exit $status'
+
+echo "-- odd names, quoted as cat quotes them"
+for odd in $'new\nline' $'esc\e[31mape' "-dash" "it's" "with space" $'\xff' "~tilde" \
+  $'tab\there' $'del\x7f' "co:lon" 'dollar$HOME' "gr\xc3\xbc\xc3\x9fe" $'gr\xc3\xbc\xc3\x9fe' "'" ""; do
+  row "missing file $(printf '%q' "$odd")" 1 "$(as_cat_says "$odd")" "" \
+    '"$filter" -e -k K -- "$odd"'
+done
+# Where the locale has no such characters, their bytes are escaped.
+row "grüße under LC_ALL=C" 1 "$(LC_ALL=C as_cat_says $'gr\xc3\xbc\xc3\x9fe')" "" \
+  'LC_ALL=C "$filter" -e -k K -- $'"'"'gr\xc3\xbc\xc3\x9fe'"'"
+cp hallo ./-hallo
+row "a file named -hallo after --" 0 "" SLWWZ '"$filter" -e -k K -- -hallo'
+
+echo "-- option forms"
+row "-ek K" 0 "" SLWWZ '"$filter" -ek K hallo'
+row "-kK -e" 0 "" SLWWZ '"$filter" -kK -e hallo'
+row "--keyword=K --encipher" 0 "" SLWWZ '"$filter" --keyword=K --encipher hallo'
+row "file before the options" 0 "" SLWWZ '"$filter" hallo -e -k K'
+row "--keyword-file=FILE" 0 "" SFKWT '"$filter" -e --keyword-file=key hallo'
+row "-k without a value" 2 \
+  "quillmar-cipher: -k needs a value (quillmar-cipher --help tells how to call it)" "" \
+  '"$filter" -e -k'
+row "--keyword without a value" 2 \
+  "quillmar-cipher: --keyword needs a value (quillmar-cipher --help tells how to call it)" "" \
+  '"$filter" -e --keyword'
+row "unknown long option" 2 \
+  "quillmar-cipher: unknown option --output (quillmar-cipher --help tells how to call it)" "" \
+  '"$filter" -e -k K --output=x hallo'
+row "unknown short option" 2 \
+  "quillmar-cipher: unknown option -x (quillmar-cipher --help tells how to call it)" "" \
+  '"$filter" -exk K hallo'
+row "-e and -d" 2 \
+  "quillmar-cipher: -e and -d exclude each other (quillmar-cipher --help tells how to call it)" \
+  "" '"$filter" -ed -k K hallo'
+row "two keywords" 2 \
+  "quillmar-cipher: one keyword only (quillmar-cipher --help tells how to call it)" "" \
+  '"$filter" -e -k K --keyword-file key hallo'
+
+echo "-- messages in the user's language"
+row "LANGUAGE=de" 1 "quillmar-cipher: nix: Datei oder Verzeichnis nicht gefunden" "" \
+  'LANGUAGE=de "$filter" -e -k K nix'
+row "LANGUAGE=de, input is output" 1 "quillmar-cipher: same: Eingabedatei ist Ausgabedatei" "" \
+  'cp hallo same && LANGUAGE=de "$filter" -e -k K same >>same'
+if locale -a | grep -qx de_DE.utf8; then
+  row "LANG=de_DE.UTF-8" 2 \
+    "quillmar-cipher: das Schlüsselwort ist leer" "" \
+    'unset LC_ALL; LANG=de_DE.UTF-8 "$filter" -e -k "" hallo'
+else
+  echo "skipped: LANG=de_DE.UTF-8: the locale is not generated (bash tools/install-deps.sh test does it)"
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
