@@ -36,34 +36,6 @@ constexpr std::size_t kSurroundingCodes = 1024;
 
 using Key = QKeySequence::StandardKey;
 
-enum class CharClass { Space, Word, Other };
-
-CharClass classOf(char code) {
-  static const std::array<CharClass, 256> classes = [] {
-    std::array<CharClass, 256> table{};
-    for (std::size_t c = 0; c < 256; ++c) {
-      const auto byte = static_cast<std::uint8_t>(c);
-      if (c == ' ') {
-        table[c] = CharClass::Space;
-      } else if (!codepage::IsStandIn(byte) && QChar(codepage::ShownAs(byte)).isLetterOrNumber()) {
-        table[c] = CharClass::Word;
-      } else {
-        table[c] = CharClass::Other;
-      }
-    }
-    return table;
-  }();
-  return classes[static_cast<unsigned char>(code)];
-}
-
-bool pairAt(const std::string& codes, std::size_t pos) {
-  return pos + 1 < codes.size() && codes[pos] == '\r' && codes[pos + 1] == '\n';
-}
-
-bool pairEndsAt(const std::string& codes, std::size_t pos) {
-  return pos >= 2 && codes[pos - 2] == '\r' && codes[pos - 1] == '\n';
-}
-
 const std::array<Key, 13> kCommandKeys = {
     Key::Undo,   Key::Redo,
     Key::Copy,   Key::Cut,
@@ -153,7 +125,7 @@ void TMemo::appendLineByProgram(std::string_view line) {
   // final break gets one first, so the new line starts on a line of its own.
   const std::string& codes = text_.Codes();
   const std::size_t oldSize = codes.size();
-  const bool needsBreak = !codes.empty() && !pairEndsAt(codes, oldSize);
+  const bool needsBreak = !codes.empty() && !codes.ends_with("\r\n");
   text_.Append({needsBreak ? "\r\n" : "", line, "\r\n"});
   // The cursor and the view stay where they were.
   cursor_ = text_.Snap(cursor_);
@@ -163,7 +135,7 @@ void TMemo::appendLineByProgram(std::string_view line) {
 }
 
 template <typename Step>
-void TMemo::change(MemoText::Span takes, Step step) {
+void TMemo::change(Span takes, Step step) {
   const QRect oldCursor = cursorRect();
   const std::size_t oldTop = topLine_;
   const QString removed =
@@ -171,7 +143,7 @@ void TMemo::change(MemoText::Span takes, Step step) {
           ? codepage::fromSingleByte(std::string_view(text_.Codes()).substr(takes.start, takes.end - takes.start))
           : QString();
   // Where memory runs out in the step, nothing has changed.
-  const MemoText::Span span = step();
+  const Span span = step();
   cursor_ = anchor_ = text_.Snap(span.end);
   atLineEnd_ = false;
   afterChange(span.start);
@@ -188,7 +160,7 @@ void TMemo::change(MemoText::Span takes, Step step) {
 
 void TMemo::edit(std::size_t from, std::size_t to, std::string codes, bool typing) {
   change({from, to}, [&] {
-    const MemoText::Span span = text_.Edit(from, to, std::move(codes), typing);
+    const Span span = text_.Edit(from, to, std::move(codes), typing);
     preferredX_ = -1;
     return span;
   });
@@ -321,26 +293,6 @@ std::size_t TMemo::cursorLine() {
   return line;
 }
 
-std::size_t TMemo::wordStep(std::size_t pos, bool forward) const {
-  const std::string& codes = text_.Codes();
-  if (forward) {
-    if (pos >= codes.size()) return codes.size();
-    if (pairAt(codes, pos)) return pos + 2;
-    const CharClass start = classOf(codes[pos]);
-    while (pos < codes.size() && !pairAt(codes, pos) && classOf(codes[pos]) == start) ++pos;
-    while (pos < codes.size() && !pairAt(codes, pos) && classOf(codes[pos]) == CharClass::Space)
-      ++pos;
-    return pos;
-  }
-  if (pos == 0) return 0;
-  if (pairEndsAt(codes, pos)) return pos - 2;
-  while (pos > 0 && !pairEndsAt(codes, pos) && classOf(codes[pos - 1]) == CharClass::Space) --pos;
-  if (pos == 0 || pairEndsAt(codes, pos)) return pos;
-  const CharClass end = classOf(codes[pos - 1]);
-  while (pos > 0 && !pairEndsAt(codes, pos) && classOf(codes[pos - 1]) == end) --pos;
-  return pos;
-}
-
 std::size_t TMemo::target(Motion motion, bool* atLineEnd) {
   const std::string& codes = text_.Codes();
   *atLineEnd = false;
@@ -350,9 +302,9 @@ std::size_t TMemo::target(Motion motion, bool* atLineEnd) {
     case Motion::NextChar:
       return text_.NextBoundary(cursor_);
     case Motion::PreviousWord:
-      return wordStep(cursor_, false);
+      return text_.PreviousWordStep(cursor_);
     case Motion::NextWord:
-      return wordStep(cursor_, true);
+      return text_.NextWordStep(cursor_);
     case Motion::LineStart:
       return wrap().LineAt(codes, cursorLine()).start;
     case Motion::LineEnd: {
@@ -473,7 +425,7 @@ QRect TMemo::characterRect(std::size_t pos) {
                static_cast<int>(advance / 64), glyphs().LineHeight());
 }
 
-std::pair<std::size_t, std::size_t> TMemo::visualLineAt(std::size_t pos) {
+Span TMemo::visualLineAt(std::size_t pos) {
   const LineWrap::Line line = wrap().LineAt(text_.Codes(), wrap_.LineOf(text_.Codes(), pos));
   return {line.start, line.next};
 }
@@ -780,18 +732,10 @@ void TMemo::inputMethodEvent(QInputMethodEvent* event) {
   event->accept();
 }
 
-TMemo::Surrounding TMemo::surrounding() const {
+Span TMemo::surrounding() const {
   // Within the paragraph that holds the cursor, and no further than a page
   // of text either way, so that a paragraph of megabytes costs no more.
-  const std::string_view codes = text_.Codes();
-  Surrounding around;
-  around.start = cursor_ > kSurroundingCodes ? text_.Snap(cursor_ - kSurroundingCodes) : 0;
-  around.end = std::min(codes.size(), text_.Snap(cursor_ + kSurroundingCodes));
-  const std::size_t before = codes.substr(around.start, cursor_ - around.start).rfind("\r\n");
-  if (before != std::string_view::npos) around.start += before + 2;
-  const std::size_t after = codes.substr(cursor_, around.end - cursor_).find("\r\n");
-  if (after != std::string_view::npos) around.end = cursor_ + after;
-  return around;
+  return text_.ParagraphAt(cursor_, kSurroundingCodes);
 }
 
 QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
@@ -810,13 +754,13 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImHints:
       return static_cast<int>(Qt::ImhMultiLine);
     case Qt::ImSurroundingText: {
-      const Surrounding around = surrounding();
+      const Span around = surrounding();
       return codepage::fromSingleByte(codes.substr(around.start, around.end - around.start));
     }
     case Qt::ImCursorPosition:
       return shownLength(surrounding().start, cursor_);
     case Qt::ImAnchorPosition: {
-      const Surrounding around = surrounding();
+      const Span around = surrounding();
       const std::size_t anchor = std::clamp(anchor_, around.start, around.end);
       return shownLength(around.start, anchor);
     }
@@ -847,11 +791,9 @@ void TMemo::mousePressEvent(QMouseEvent* event) {
       (event->position().toPoint() - tripleClickPoint_).manhattanLength() <
           QApplication::startDragDistance()) {
     // A third click takes the whole paragraph.
-    const std::string& codes = text_.Codes();
-    const std::size_t before = pos >= 2 ? codes.rfind("\r\n", pos - 2) : std::string::npos;
-    anchor_ = before == std::string::npos || pos < 2 ? 0 : before + 2;
-    const std::size_t after = codes.find("\r\n", pos);
-    moveCursor(after == std::string::npos ? codes.size() : after, true);
+    const Span paragraph = text_.ParagraphAt(pos);
+    anchor_ = paragraph.start;
+    moveCursor(paragraph.end, true);
     return;
   }
   dragging_ = true;
@@ -867,18 +809,13 @@ void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TMemo::selectWordAt(std::size_t pos) {
-  const std::string& codes = text_.Codes();
-  if (pos >= codes.size() || pairAt(codes, pos)) {
+  const Span word = text_.WordAt(pos);
+  if (word.Empty()) {
     moveCursor(pos, false);
     return;
   }
-  const CharClass kind = classOf(codes[pos]);
-  std::size_t start = pos;
-  while (start > 0 && !pairEndsAt(codes, start) && classOf(codes[start - 1]) == kind) --start;
-  std::size_t end = pos;
-  while (end < codes.size() && !pairAt(codes, end) && classOf(codes[end]) == kind) ++end;
-  anchor_ = start;
-  moveCursor(end, true);
+  anchor_ = word.start;
+  moveCursor(word.end, true);
 }
 
 void TMemo::mouseMoveEvent(QMouseEvent* event) {

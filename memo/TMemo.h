@@ -121,7 +121,7 @@ class TMemo : public QFrame {
   // in stand, after taking out `takes`; then moves the cursor after them,
   // lets the view follow and tells screen readers.
   template <typename Step>
-  void change(MemoText::Span takes, Step step);
+  void change(Span takes, Step step);
   void afterChange(std::size_t from);
   // Shows a change the user made from `from` on.
   void showChange(std::size_t from, QRect oldCursor, std::size_t oldTop);
@@ -143,7 +143,6 @@ class TMemo : public QFrame {
   // the end of a wrapped line rather than at the start of the next.
   std::size_t target(Motion motion, bool* atLineEnd);
   std::size_t target(Motion motion);
-  std::size_t wordStep(std::size_t pos, bool forward) const;
   std::size_t stepBoundaries(std::size_t pos, int steps) const;
   void moveCursor(std::size_t pos, bool select, bool atLineEnd = false);
   void selectWordAt(std::size_t pos);
@@ -153,11 +152,7 @@ class TMemo : public QFrame {
   void setPrimarySelection() const;
 
   // The text around the cursor that an input method sees.
-  struct Surrounding {
-    std::size_t start = 0;
-    std::size_t end = 0;
-  };
-  Surrounding surrounding() const;
+  Span surrounding() const;
 
   // Geometry. x is in 1/64 pixel from the start of a line. The glyphs and
   // the lines are found again after a change of font or size.
@@ -172,7 +167,7 @@ class TMemo : public QFrame {
   QRect cursorRect();
   // Where the code at `pos` is drawn, and the visual line that holds it.
   QRect characterRect(std::size_t pos);
-  std::pair<std::size_t, std::size_t> visualLineAt(std::size_t pos);
+  Span visualLineAt(std::size_t pos);
   // Tells a screen reader, if one listens, of a change or of the cursor.
   void tellChange(std::size_t from, const QString& removed, std::size_t insertedLength);
   void tellCursor();

@@ -114,16 +114,14 @@ std::pair<int, int> TMemoAccessible::unitAt(int offset,
     case QAccessible::CharBoundary:
       return {offset, std::min(offset + 1, count)};
     case QAccessible::LineBoundary: {
-      const auto [start, next] = memo().visualLineAt(text.PositionOfShownOffset(offset));
-      return {text.ShownOffset(start), text.ShownOffset(next)};
+      const Span line = memo().visualLineAt(text.PositionOfShownOffset(offset));
+      return {text.ShownOffset(line.start), text.ShownOffset(line.end)};
     }
     case QAccessible::ParagraphBoundary: {
-      const std::string& codes = text.Codes();
-      const std::size_t pos = text.PositionOfShownOffset(offset);
-      const std::size_t before = pos >= 2 ? codes.rfind("\r\n", pos - 2) : std::string::npos;
-      const std::size_t after = codes.find("\r\n", pos);
-      return {before == std::string::npos ? 0 : text.ShownOffset(before + 2),
-              after == std::string::npos ? count : text.ShownOffset(after + 2)};
+      // A paragraph, to a screen reader, ends after its line break.
+      const Span paragraph = text.ParagraphAt(text.PositionOfShownOffset(offset));
+      return {text.ShownOffset(paragraph.start),
+              text.ShownOffset(text.NextBoundary(paragraph.end))};
     }
     case QAccessible::WordBoundary:
     case QAccessible::SentenceBoundary: {
