@@ -113,8 +113,8 @@ std::string TMemo::LineCodes(std::size_t line) {
 void TMemo::assignByProgram(std::string codes) {
   if (codes == text_.Codes()) return;
   text_.Assign(std::move(codes));
-  cursor_ = anchor_ = 0;
-  atLineEnd_ = false;
+  caret_ = {};
+  anchor_ = 0;
   topLine_ = 0;
   afterChange(0);
   update();
@@ -128,7 +128,7 @@ void TMemo::appendLineByProgram(std::string_view line) {
   const bool needsBreak = !codes.empty() && !codes.ends_with("\r\n");
   text_.Append({needsBreak ? "\r\n" : "", line, "\r\n"});
   // The cursor and the view stay where they were.
-  cursor_ = text_.Snap(cursor_);
+  caret_.pos = text_.Snap(caret_.pos);
   anchor_ = text_.Snap(anchor_);
   afterChange(oldSize);
   update();
@@ -144,8 +144,8 @@ void TMemo::change(Span takes, Step step) {
           : QString();
   // Where memory runs out in the step, nothing has changed.
   const Span span = step();
-  cursor_ = anchor_ = text_.Snap(span.end);
-  atLineEnd_ = false;
+  caret_ = {text_.Snap(span.end)};
+  anchor_ = caret_.pos;
   afterChange(span.start);
   try {
     showChange(span.start, oldCursor, oldTop);
@@ -184,12 +184,13 @@ void TMemo::tellChange(std::size_t from, const QString& removed, std::size_t ins
 
 void TMemo::tellCursor() {
   if (!QAccessible::isActive()) return;
-  QAccessibleTextCursorEvent cursor(this, text_.ShownOffset(cursor_));
+  QAccessibleTextCursorEvent cursor(this, text_.ShownOffset(caret_.pos));
   QAccessible::updateAccessibility(&cursor);
   if (hasSelection()) {
-    QAccessibleTextSelectionEvent selection(this, text_.ShownOffset(selectionStart()),
-                                            text_.ShownOffset(selectionEnd()));
-    QAccessible::updateAccessibility(&selection);
+    const Span selected = selection();
+    QAccessibleTextSelectionEvent event(this, text_.ShownOffset(selected.start),
+                                        text_.ShownOffset(selected.end));
+    QAccessible::updateAccessibility(&event);
   }
 }
 
@@ -220,22 +221,22 @@ void TMemo::showChange(std::size_t from, QRect oldCursor, std::size_t oldTop) {
 }
 
 void TMemo::insertTyped(const QString& typed) {
-  edit(selectionStart(), selectionEnd(), codepage::toSingleByte(typed), true);
+  edit(selection().start, selection().end, codepage::toSingleByte(typed), true);
 }
 
 void TMemo::deleteSelectionOr(Motion motion) {
   if (hasSelection()) {
-    edit(selectionStart(), selectionEnd(), {});
+    edit(selection().start, selection().end, {});
     return;
   }
-  const std::size_t other = target(motion);
-  if (other != cursor_) edit(std::min(cursor_, other), std::max(cursor_, other), {});
+  const std::size_t other = target(motion).pos;
+  if (other != caret_.pos) edit(std::min(caret_.pos, other), std::max(caret_.pos, other), {});
 }
 
 void TMemo::pasteFrom(const QMimeData* source) {
   if (!source || !source->hasText()) return;
   try {
-    edit(selectionStart(), selectionEnd(), codepage::toSingleByte(source->text()));
+    edit(selection().start, selection().end, codepage::toSingleByte(source->text()));
   } catch (const std::bad_alloc&) {
     ui::ReportOutOfMemory(window(), ui::OutOfMemoryOutcome::NothingChanged);
   }
@@ -243,19 +244,19 @@ void TMemo::pasteFrom(const QMimeData* source) {
 
 void TMemo::SelectAll() {
   anchor_ = 0;
-  moveCursor(text_.Size(), true);
+  moveCursor({text_.Size()}, true);
 }
 
 void TMemo::CopyToClipboard() const {
   if (!hasSelection()) return;
   QGuiApplication::clipboard()->setMimeData(new SingleByteMimeData(
-      text_.Codes().substr(selectionStart(), selectionEnd() - selectionStart())));
+      text_.Codes().substr(selection().start, selection().Length())));
 }
 
 void TMemo::CutToClipboard() {
   if (!hasSelection()) return;
   CopyToClipboard();
-  edit(selectionStart(), selectionEnd(), {});
+  edit(selection().start, selection().end, {});
 }
 
 void TMemo::PasteFromClipboard() {
@@ -277,7 +278,7 @@ void TMemo::setPrimarySelection() const {
   if (!hasSelection() || !clipboard->supportsSelection()) return;
   clipboard->setMimeData(
       new SingleByteMimeData(
-          text_.Codes().substr(selectionStart(), selectionEnd() - selectionStart())),
+          text_.Codes().substr(selection().start, selection().Length())),
       QClipboard::Selection);
 }
 
@@ -285,36 +286,34 @@ void TMemo::setPrimarySelection() const {
 
 std::size_t TMemo::cursorLine() {
   const std::string& codes = text_.Codes();
-  const std::size_t line = wrap().LineOf(codes, cursor_);
-  if (atLineEnd_ && line > 0) {
+  const std::size_t line = wrap().LineOf(codes, caret_.pos);
+  if (caret_.atLineEnd && line > 0) {
     const LineWrap::Line above = wrap_.LineAt(codes, line - 1);
-    if (above.next == cursor_ && above.end == cursor_) return line - 1;
+    if (above.next == caret_.pos && above.end == caret_.pos) return line - 1;
   }
   return line;
 }
 
-std::size_t TMemo::target(Motion motion, bool* atLineEnd) {
+Caret TMemo::target(Motion motion) {
   const std::string& codes = text_.Codes();
-  *atLineEnd = false;
   switch (motion) {
     case Motion::PreviousChar:
-      return text_.PreviousBoundary(cursor_);
+      return {text_.PreviousBoundary(caret_.pos)};
     case Motion::NextChar:
-      return text_.NextBoundary(cursor_);
+      return {text_.NextBoundary(caret_.pos)};
     case Motion::PreviousWord:
-      return text_.PreviousWordStep(cursor_);
+      return {text_.PreviousWordStep(caret_.pos)};
     case Motion::NextWord:
-      return text_.NextWordStep(cursor_);
+      return {text_.NextWordStep(caret_.pos)};
     case Motion::LineStart:
-      return wrap().LineAt(codes, cursorLine()).start;
+      return {wrap().LineAt(codes, cursorLine()).start};
     case Motion::LineEnd: {
       const LineWrap::Line line = wrap().LineAt(codes, cursorLine());
-      if (line.last || line.end != line.next) return line.end;
+      if (line.last || line.end != line.next) return {line.end};
       // Where the line wraps: before the spaces it ends with, or at its very end.
       std::size_t end = line.end;
       while (end > line.start + 1 && codes[end - 1] == ' ') --end;
-      *atLineEnd = end == line.end;
-      return end;
+      return {end, end == line.end};
     }
     case Motion::PreviousLine:
     case Motion::NextLine:
@@ -330,35 +329,25 @@ std::size_t TMemo::target(Motion motion, bool* atLineEnd) {
         line = std::max<std::size_t>(wrap().LineCountUpTo(codes, current + step + 1), 1) - 1;
         line = std::min(line, current + step);
       }
-      if (line == current && !page) return cursor_;
-      if (preferredX_ < 0) preferredX_ = xOf(wrap().LineAt(codes, current), cursor_);
+      if (line == current && !page) return {caret_.pos};
+      if (preferredX_ < 0) preferredX_ = xOf(wrap().LineAt(codes, current), caret_.pos);
       if (page) {
         const std::size_t shift = line > current ? line - current : current - line;
         scrollTo(line > current ? topLine_ + shift : (topLine_ > shift ? topLine_ - shift : 0));
       }
-      const LineWrap::Line found = wrap().LineAt(codes, line);
-      bool pastEnd = false;
-      const std::size_t pos = posAtX(found, preferredX_, &pastEnd);
-      *atLineEnd = pastEnd && !found.last && found.end == found.next;
-      return pos;
+      return caretAtX(wrap().LineAt(codes, line), preferredX_);
     }
     case Motion::TextStart:
-      return 0;
+      return {0};
     case Motion::TextEnd:
-      return codes.size();
+      return {codes.size()};
   }
-  return cursor_;
+  return {caret_.pos};
 }
 
-std::size_t TMemo::target(Motion motion) {
-  bool atLineEnd = false;
-  return target(motion, &atLineEnd);
-}
-
-void TMemo::moveCursor(std::size_t pos, bool select, bool atLineEnd) {
-  cursor_ = text_.Snap(pos);
-  if (!select) anchor_ = cursor_;
-  atLineEnd_ = atLineEnd;
+void TMemo::moveCursor(Caret to, bool select) {
+  caret_ = {text_.Snap(to.pos), to.atLineEnd};
+  if (!select) anchor_ = caret_.pos;
   text_.CloseStep();
   ensureCursorVisible();
   showCursorNow();
@@ -378,23 +367,20 @@ std::int64_t TMemo::xOf(const LineWrap::Line& line, std::size_t pos) {
   return x;
 }
 
-std::size_t TMemo::posAtX(const LineWrap::Line& line, std::int64_t x, bool* pastEnd) {
+Caret TMemo::caretAtX(const LineWrap::Line& line, std::int64_t x) {
   const std::string& codes = text_.Codes();
   const LineWrap::Advances& advances = glyphs().Advances();
   std::int64_t left = 0;
   for (std::size_t i = line.start; i < line.end; ++i) {
     const std::int32_t advance = advances[static_cast<unsigned char>(codes[i])];
-    if (left + advance / 2 > x) {
-      *pastEnd = false;
-      return i;
-    }
+    if (left + advance / 2 > x) return {i};
     left += advance;
   }
-  *pastEnd = true;
-  return line.end;
+  // Past the end of a line that wraps, the cursor stays on that line.
+  return {line.end, !line.last && line.end == line.next};
 }
 
-std::size_t TMemo::posAt(QPoint point, bool* atLineEnd) {
+Caret TMemo::caretAt(QPoint point) {
   const QRect area = textArea();
   const int lineHeight = glyphs().LineHeight();
   const int row = (point.y() - area.top()) / lineHeight - (point.y() < area.top() ? 1 : 0);
@@ -405,11 +391,7 @@ std::size_t TMemo::posAt(QPoint point, bool* atLineEnd) {
   } else {
     line += static_cast<std::size_t>(row);
   }
-  const LineWrap::Line found = wrap().LineAt(text_.Codes(), line);
-  bool pastEnd = false;
-  const std::size_t pos = posAtX(found, std::int64_t{point.x() - area.left()} * 64, &pastEnd);
-  *atLineEnd = pastEnd && !found.last && found.end == found.next && found.end > found.start;
-  return pos;
+  return caretAtX(wrap().LineAt(text_.Codes(), line), std::int64_t{point.x() - area.left()} * 64);
 }
 
 QRect TMemo::characterRect(std::size_t pos) {
@@ -433,7 +415,7 @@ Span TMemo::visualLineAt(std::size_t pos) {
 QRect TMemo::cursorRect() {
   const QRect area = textArea();
   const std::size_t line = cursorLine();
-  const std::int64_t x = xOf(wrap().LineAt(text_.Codes(), line), cursor_) / 64;
+  const std::int64_t x = xOf(wrap().LineAt(text_.Codes(), line), caret_.pos) / 64;
   const std::int64_t row = static_cast<std::int64_t>(line) - static_cast<std::int64_t>(topLine_);
   const int lineHeight = glyphs().LineHeight();
   const auto top = static_cast<int>(
@@ -511,11 +493,11 @@ void TMemo::paintLine(QPainter& painter, const LineWrap::Line& line, int top) {
   const int lineHeight = table.LineHeight();
 
   // The selection's background, and a space's width for a selected line break.
-  const std::size_t selStart = std::max(selectionStart(), line.start);
-  const std::size_t selEnd = std::min(selectionEnd(), line.end);
-  const bool breakSelected =
-      hasSelection() && line.next > line.end && selectionStart() <= line.end &&
-      selectionEnd() >= line.next;
+  const Span selected = selection();
+  const std::size_t selStart = std::max(selected.start, line.start);
+  const std::size_t selEnd = std::min(selected.end, line.end);
+  const bool breakSelected = !selected.Empty() && line.next > line.end &&
+                             selected.start <= line.end && selected.end >= line.next;
   if (selStart < selEnd || breakSelected) {
     const std::int64_t x0 = xOf(line, selStart) / 64;
     std::int64_t x1 = xOf(line, selEnd) / 64;
@@ -528,16 +510,16 @@ void TMemo::paintLine(QPainter& painter, const LineWrap::Line& line, int top) {
   // A stand-in shows on a box of its own, set off from the background it
   // stands on, so that it is told from the text's own characters at a glance.
   const QColor text = colours.color(QPalette::Text);
-  const QColor selected = colours.color(QPalette::HighlightedText);
+  const QColor selectedText = colours.color(QPalette::HighlightedText);
   const QColor box = ui::Mix(colours.color(QPalette::Base), text, 0.18);
-  const QColor selectedBox = ui::SetOff(colours.color(QPalette::Highlight), 0.4, selected);
+  const QColor selectedBox = ui::SetOff(colours.color(QPalette::Highlight), 0.4, selectedText);
   std::int64_t x = 0;
   for (std::size_t i = line.start; i < line.end && x / 64 < area.width(); ++i) {
     const auto code = static_cast<std::uint8_t>(codes[i]);
     if (codepage::IsStandIn(code)) {
       const int left = area.left() + static_cast<int>(x / 64);
       const int right = area.left() + static_cast<int>((x + advances[code]) / 64);
-      const bool inSelection = i >= selectionStart() && i < selectionEnd();
+      const bool inSelection = selected.Holds(i);
       painter.fillRect(QRect(left + 1, top + 1, std::max(1, right - left - 1), lineHeight - 2),
                        inSelection ? selectedBox : box);
     }
@@ -566,7 +548,7 @@ void TMemo::paintLine(QPainter& painter, const LineWrap::Line& line, int top) {
   for (std::size_t i = line.start; i < line.end && x / 64 < area.width(); ++i) {
     const auto code = static_cast<std::uint8_t>(codes[i]);
     const MemoGlyphs::Glyph& glyph = table.GlyphOf(code);
-    const QColor& colour = i >= selectionStart() && i < selectionEnd() ? selected : text;
+    const QColor& colour = selected.Holds(i) ? selectedText : text;
     if (!glyph.outline.isEmpty()) {
       painter.save();
       painter.setRenderHint(QPainter::Antialiasing);
@@ -607,7 +589,7 @@ bool TMemo::handleCommand(QKeyEvent* event) {
   } else if (event->matches(Key::SelectAll)) {
     SelectAll();
   } else if (event->matches(Key::Deselect)) {
-    moveCursor(cursor_, false);
+    moveCursor({caret_.pos}, false);
   } else if (event->matches(Key::Delete)) {
     deleteSelectionOr(Motion::NextChar);
   } else if (event->matches(Key::DeleteStartOfWord)) {
@@ -618,7 +600,7 @@ bool TMemo::handleCommand(QKeyEvent* event) {
     deleteSelectionOr(Motion::LineEnd);
   } else if (event->matches(Key::InsertParagraphSeparator) ||
              event->matches(Key::InsertLineSeparator)) {
-    edit(selectionStart(), selectionEnd(), "\r\n");
+    edit(selection().start, selection().end, "\r\n");
   } else {
     return false;
   }
@@ -653,12 +635,10 @@ bool TMemo::handleMotion(QKeyEvent* event) {
     if (!select && hasSelection() &&
         (motion == Motion::PreviousChar || motion == Motion::NextChar)) {
       // An arrow on a selection goes to its side.
-      moveCursor(motion == Motion::PreviousChar ? selectionStart() : selectionEnd(), false);
+      moveCursor({motion == Motion::PreviousChar ? selection().start : selection().end}, false);
       return true;
     }
-    bool atLineEnd = false;
-    const std::size_t pos = target(motion, &atLineEnd);
-    moveCursor(pos, select, atLineEnd);
+    moveCursor(target(motion), select);
     return true;
   }
   return false;
@@ -717,10 +697,10 @@ std::size_t TMemo::stepBoundaries(std::size_t pos, int steps) const {
 }
 
 void TMemo::inputMethodEvent(QInputMethodEvent* event) {
-  std::size_t from = selectionStart();
-  std::size_t to = selectionEnd();
+  std::size_t from = selection().start;
+  std::size_t to = selection().end;
   if (event->replacementLength() > 0) {
-    from = stepBoundaries(cursor_, event->replacementStart());
+    from = stepBoundaries(caret_.pos, event->replacementStart());
     to = stepBoundaries(from, event->replacementLength());
   }
   if (!event->commitString().isEmpty() || from != to) {
@@ -735,7 +715,7 @@ void TMemo::inputMethodEvent(QInputMethodEvent* event) {
 Span TMemo::surrounding() const {
   // Within the paragraph that holds the cursor, and no further than a page
   // of text either way, so that a paragraph of megabytes costs no more.
-  return text_.ParagraphAt(cursor_, kSurroundingCodes);
+  return text_.ParagraphAt(caret_.pos, kSurroundingCodes);
 }
 
 QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
@@ -758,15 +738,16 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
       return codepage::fromSingleByte(codes.substr(around.start, around.end - around.start));
     }
     case Qt::ImCursorPosition:
-      return shownLength(surrounding().start, cursor_);
+      return shownLength(surrounding().start, caret_.pos);
     case Qt::ImAnchorPosition: {
       const Span around = surrounding();
       const std::size_t anchor = std::clamp(anchor_, around.start, around.end);
       return shownLength(around.start, anchor);
     }
     case Qt::ImCurrentSelection: {
-      const std::size_t end = std::min(selectionEnd(), selectionStart() + kSurroundingCodes);
-      return codepage::fromSingleByte(codes.substr(selectionStart(), end - selectionStart()));
+      const Span selected = selection();
+      const std::size_t end = std::min(selected.end, selected.start + kSurroundingCodes);
+      return codepage::fromSingleByte(codes.substr(selected.start, end - selected.start));
     }
     default:
       return QFrame::inputMethodQuery(query);
@@ -776,12 +757,11 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
 // Mouse -------------------------------------------------------------------------------
 
 void TMemo::mousePressEvent(QMouseEvent* event) {
-  bool atLineEnd = false;
-  const std::size_t pos = posAt(event->position().toPoint(), &atLineEnd);
+  const Caret caret = caretAt(event->position().toPoint());
   if (event->button() == Qt::MiddleButton) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->supportsSelection()) return;
-    moveCursor(pos, false, atLineEnd);
+    moveCursor(caret, false);
     const ui::BusyCursor busy;
     pasteFrom(clipboard->mimeData(QClipboard::Selection));
     return;
@@ -791,19 +771,18 @@ void TMemo::mousePressEvent(QMouseEvent* event) {
       (event->position().toPoint() - tripleClickPoint_).manhattanLength() <
           QApplication::startDragDistance()) {
     // A third click takes the whole paragraph.
-    const Span paragraph = text_.ParagraphAt(pos);
+    const Span paragraph = text_.ParagraphAt(caret.pos);
     anchor_ = paragraph.start;
-    moveCursor(paragraph.end, true);
+    moveCursor({paragraph.end}, true);
     return;
   }
   dragging_ = true;
-  moveCursor(pos, event->modifiers() & Qt::ShiftModifier, atLineEnd);
+  moveCursor(caret, event->modifiers() & Qt::ShiftModifier);
 }
 
 void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  bool atLineEnd = false;
-  selectWordAt(posAt(event->position().toPoint(), &atLineEnd));
+  selectWordAt(caretAt(event->position().toPoint()).pos);
   tripleClickPoint_ = event->position().toPoint();
   tripleClickTimer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
 }
@@ -811,11 +790,11 @@ void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
 void TMemo::selectWordAt(std::size_t pos) {
   const Span word = text_.WordAt(pos);
   if (word.Empty()) {
-    moveCursor(pos, false);
+    moveCursor({pos}, false);
     return;
   }
   anchor_ = word.start;
-  moveCursor(word.end, true);
+  moveCursor({word.end}, true);
 }
 
 void TMemo::mouseMoveEvent(QMouseEvent* event) {
@@ -827,8 +806,7 @@ void TMemo::mouseMoveEvent(QMouseEvent* event) {
   } else {
     dragScrollTimer_.stop();
   }
-  bool atLineEnd = false;
-  moveCursor(posAt(dragPoint_, &atLineEnd), true, atLineEnd);
+  moveCursor(caretAt(dragPoint_), true);
 }
 
 void TMemo::mouseReleaseEvent(QMouseEvent* event) {
@@ -883,7 +861,7 @@ QMenu* TMemo::createStandardContextMenu() {
       ->setEnabled(clipboard && clipboard->hasText());
   menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this,
                   guarded([this] {
-                    if (hasSelection()) edit(selectionStart(), selectionEnd(), {});
+                    if (hasSelection()) edit(selection().start, selection().end, {});
                   }))
       ->setEnabled(selected);
   menu->addSeparator();
@@ -922,10 +900,8 @@ void TMemo::timerEvent(QTimerEvent* event) {
     } else {
       scrollTo(topLine_ + 1);
     }
-    bool atLineEnd = false;
-    const std::size_t pos = posAt(dragPoint_, &atLineEnd);
-    cursor_ = text_.Snap(pos);
-    atLineEnd_ = atLineEnd;
+    const Caret caret = caretAt(dragPoint_);
+    caret_ = {text_.Snap(caret.pos), caret.atLineEnd};
     update();
   } else if (event->timerId() == tripleClickTimer_.timerId()) {
     tripleClickTimer_.stop();

@@ -12,8 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "Caret.h"
 #include "LineWrap.h"
 #include "MemoText.h"
+#include "Span.h"
 
 class QMenu;
 class QMimeData;
@@ -139,16 +141,15 @@ class TMemo : public QFrame {
   bool handleMotion(QKeyEvent* event);
   static bool takesKey(QKeyEvent* event);
 
-  // Where a motion takes the cursor; `atLineEnd` tells whether it stands at
-  // the end of a wrapped line rather than at the start of the next.
-  std::size_t target(Motion motion, bool* atLineEnd);
-  std::size_t target(Motion motion);
+  // Where a motion takes the cursor.
+  Caret target(Motion motion);
   std::size_t stepBoundaries(std::size_t pos, int steps) const;
-  void moveCursor(std::size_t pos, bool select, bool atLineEnd = false);
+  void moveCursor(Caret to, bool select);
   void selectWordAt(std::size_t pos);
-  bool hasSelection() const { return cursor_ != anchor_; }
-  std::size_t selectionStart() const { return std::min(cursor_, anchor_); }
-  std::size_t selectionEnd() const { return std::max(cursor_, anchor_); }
+  bool hasSelection() const { return caret_.pos != anchor_; }
+  Span selection() const {
+    return {std::min(caret_.pos, anchor_), std::max(caret_.pos, anchor_)};
+  }
   void setPrimarySelection() const;
 
   // The text around the cursor that an input method sees.
@@ -162,8 +163,9 @@ class TMemo : public QFrame {
   int fullyVisibleLines();
   std::size_t cursorLine();
   std::int64_t xOf(const LineWrap::Line& line, std::size_t pos);
-  std::size_t posAtX(const LineWrap::Line& line, std::int64_t x, bool* pastEnd);
-  std::size_t posAt(QPoint point, bool* atLineEnd);
+  // The cursor nearest to x on a line, and to a point in the memo.
+  Caret caretAtX(const LineWrap::Line& line, std::int64_t x);
+  Caret caretAt(QPoint point);
   QRect cursorRect();
   // Where the code at `pos` is drawn, and the visual line that holds it.
   QRect characterRect(std::size_t pos);
@@ -182,10 +184,8 @@ class TMemo : public QFrame {
   std::unique_ptr<MemoGlyphs> glyphs_;
   TStrings lines_{*this};
 
-  std::size_t cursor_ = 0;
+  Caret caret_;
   std::size_t anchor_ = 0;
-  // A cursor where a line wraps stands at the end of the upper line.
-  bool atLineEnd_ = false;
   std::int64_t preferredX_ = -1;  // kept while moving up and down
   std::size_t topLine_ = 0;
   QString preedit_;

@@ -44,8 +44,8 @@ QString TMemoAccessible::text(QAccessible::Text t) const {
 void TMemoAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   *startOffset = *endOffset = 0;
   if (selectionIndex != 0 || !memo().hasSelection()) return;
-  *startOffset = memo().text_.ShownOffset(memo().selectionStart());
-  *endOffset = memo().text_.ShownOffset(memo().selectionEnd());
+  *startOffset = memo().text_.ShownOffset(memo().selection().start);
+  *endOffset = memo().text_.ShownOffset(memo().selection().end);
 }
 
 int TMemoAccessible::selectionCount() const { return memo().hasSelection() ? 1 : 0; }
@@ -55,20 +55,20 @@ void TMemoAccessible::addSelection(int startOffset, int endOffset) {
 }
 
 void TMemoAccessible::removeSelection(int selectionIndex) {
-  if (selectionIndex == 0) memo().moveCursor(memo().cursor_, false);
+  if (selectionIndex == 0) memo().moveCursor({memo().caret_.pos}, false);
 }
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): Qt's interface
 void TMemoAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
   if (selectionIndex != 0) return;
   memo().anchor_ = memo().text_.PositionOfShownOffset(startOffset);
-  memo().moveCursor(memo().text_.PositionOfShownOffset(endOffset), true);
+  memo().moveCursor({memo().text_.PositionOfShownOffset(endOffset)}, true);
 }
 
-int TMemoAccessible::cursorPosition() const { return memo().text_.ShownOffset(memo().cursor_); }
+int TMemoAccessible::cursorPosition() const { return memo().text_.ShownOffset(memo().caret_.pos); }
 
 void TMemoAccessible::setCursorPosition(int position) {
-  memo().moveCursor(memo().text_.PositionOfShownOffset(position), false);
+  memo().moveCursor({memo().text_.PositionOfShownOffset(position)}, false);
 }
 
 // Text ---------------------------------------------------------------------------
@@ -90,12 +90,11 @@ QRect TMemoAccessible::characterRect(int offset) const {
 }
 
 int TMemoAccessible::offsetAtPoint(const QPoint& point) const {
-  bool atLineEnd = false;
-  return memo().text_.ShownOffset(memo().posAt(memo().mapFromGlobal(point), &atLineEnd));
+  return memo().text_.ShownOffset(memo().caretAt(memo().mapFromGlobal(point)).pos);
 }
 
 void TMemoAccessible::scrollToSubstring(int startIndex, int) {
-  memo().moveCursor(memo().text_.PositionOfShownOffset(startIndex), false);
+  memo().moveCursor({memo().text_.PositionOfShownOffset(startIndex)}, false);
 }
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): Qt's interface
