@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGlyphRun>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -17,8 +16,7 @@
 #include <vector>
 
 #include "BusyCursor.h"
-#include "Colours.h"
-#include "MemoGlyphs.h"
+#include "MemoRenderer.h"
 #include "OutOfMemory.h"
 #include "SingleByteMimeData.h"
 #include "SingleByteText.h"
@@ -29,8 +27,6 @@ namespace {
 
 // Between the frame and the text, as in Qt's own text fields.
 constexpr int kMargin = 4;
-// The extra stroke that makes a stand-in's thin lines legible, in pixels.
-constexpr qreal kStandInStroke = 0.7;
 // How much text around the cursor an input method gets to see.
 constexpr std::size_t kSurroundingCodes = 1024;
 
@@ -69,32 +65,32 @@ QRect TMemo::textArea() const {
   return contentsRect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
 }
 
-const MemoGlyphs& TMemo::glyphs() {
-  if (!glyphs_) {
-    glyphs_ = std::make_unique<MemoGlyphs>(font());
-    wrap_.SetMetrics(glyphs_->Advances(), std::max(1, textArea().width()) * 64);
+const MemoRenderer& TMemo::renderer() {
+  if (!renderer_) {
+    renderer_ = std::make_unique<MemoRenderer>(font());
+    wrap_.SetMetrics(renderer_->Advances(), std::max(1, textArea().width()) * 64);
   }
-  return *glyphs_;
+  return *renderer_;
 }
 
 LineWrap& TMemo::wrap() {
-  glyphs();
+  renderer();
   return wrap_;
 }
 
 void TMemo::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  glyphs_.reset();  // the lines wrap at the new width
+  renderer_.reset();  // the lines wrap at the new width
 }
 
 void TMemo::changeEvent(QEvent* event) {
   QFrame::changeEvent(event);
-  if (event->type() == QEvent::FontChange) glyphs_.reset();
+  if (event->type() == QEvent::FontChange) renderer_.reset();
   update();
 }
 
 int TMemo::fullyVisibleLines() {
-  return std::max(1, textArea().height() / glyphs().LineHeight());
+  return std::max(1, textArea().height() / renderer().LineHeight());
 }
 
 // Reading -------------------------------------------------------------------
@@ -216,7 +212,7 @@ void TMemo::showChange(std::size_t from, QRect oldCursor, std::size_t oldTop) {
   const QRect contents = contentsRect();
   const int top = first <= topLine_ ? contents.top()
                                     : textArea().top() + static_cast<int>(first - topLine_) *
-                                                             glyphs().LineHeight();
+                                                             renderer().LineHeight();
   update(QRect(contents.left(), top, contents.width(), contents.bottom() - top + 1));
 }
 
@@ -330,12 +326,12 @@ Caret TMemo::target(Motion motion) {
         line = std::min(line, current + step);
       }
       if (line == current && !page) return {caret_.pos};
-      if (preferredX_ < 0) preferredX_ = xOf(wrap().LineAt(codes, current), caret_.pos);
+      if (preferredX_ < 0) preferredX_ = renderer().XOf(codes, wrap().LineAt(codes, current), caret_.pos);
       if (page) {
         const std::size_t shift = line > current ? line - current : current - line;
         scrollTo(line > current ? topLine_ + shift : (topLine_ > shift ? topLine_ - shift : 0));
       }
-      return caretAtX(wrap().LineAt(codes, line), preferredX_);
+      return renderer().CaretAtX(codes, wrap().LineAt(codes, line), preferredX_);
     }
     case Motion::TextStart:
       return {0};
@@ -358,31 +354,9 @@ void TMemo::moveCursor(Caret to, bool select) {
 
 // Geometry --------------------------------------------------------------------
 
-std::int64_t TMemo::xOf(const LineWrap::Line& line, std::size_t pos) {
-  const std::string& codes = text_.Codes();
-  const LineWrap::Advances& advances = glyphs().Advances();
-  std::int64_t x = 0;
-  const std::size_t end = std::min(pos, line.end);
-  for (std::size_t i = line.start; i < end; ++i) x += advances[static_cast<unsigned char>(codes[i])];
-  return x;
-}
-
-Caret TMemo::caretAtX(const LineWrap::Line& line, std::int64_t x) {
-  const std::string& codes = text_.Codes();
-  const LineWrap::Advances& advances = glyphs().Advances();
-  std::int64_t left = 0;
-  for (std::size_t i = line.start; i < line.end; ++i) {
-    const std::int32_t advance = advances[static_cast<unsigned char>(codes[i])];
-    if (left + advance / 2 > x) return {i};
-    left += advance;
-  }
-  // Past the end of a line that wraps, the cursor stays on that line.
-  return {line.end, !line.last && line.end == line.next};
-}
-
 Caret TMemo::caretAt(QPoint point) {
   const QRect area = textArea();
-  const int lineHeight = glyphs().LineHeight();
+  const int lineHeight = renderer().LineHeight();
   const int row = (point.y() - area.top()) / lineHeight - (point.y() < area.top() ? 1 : 0);
   std::size_t line = topLine_;
   if (row < 0) {
@@ -391,20 +365,21 @@ Caret TMemo::caretAt(QPoint point) {
   } else {
     line += static_cast<std::size_t>(row);
   }
-  return caretAtX(wrap().LineAt(text_.Codes(), line), std::int64_t{point.x() - area.left()} * 64);
+  return renderer().CaretAtX(text_.Codes(), wrap().LineAt(text_.Codes(), line),
+                             std::int64_t{point.x() - area.left()} * 64);
 }
 
 QRect TMemo::characterRect(std::size_t pos) {
   const QRect area = textArea();
   const std::size_t line = wrap().LineOf(text_.Codes(), pos);
   const LineWrap::Line found = wrap_.LineAt(text_.Codes(), line);
-  const std::int64_t x = xOf(found, pos);
+  const std::int64_t x = renderer().XOf(text_.Codes(), found, pos);
   const std::int64_t advance =
-      pos < found.end ? glyphs().Advances()[static_cast<unsigned char>(text_.Codes()[pos])] : 0;
+      pos < found.end ? renderer().Advances()[static_cast<unsigned char>(text_.Codes()[pos])] : 0;
   const std::int64_t row = static_cast<std::int64_t>(line) - static_cast<std::int64_t>(topLine_);
   return QRect(area.left() + static_cast<int>(x / 64),
-               area.top() + static_cast<int>(row * glyphs().LineHeight()),
-               static_cast<int>(advance / 64), glyphs().LineHeight());
+               area.top() + static_cast<int>(row * renderer().LineHeight()),
+               static_cast<int>(advance / 64), renderer().LineHeight());
 }
 
 Span TMemo::visualLineAt(std::size_t pos) {
@@ -415,9 +390,9 @@ Span TMemo::visualLineAt(std::size_t pos) {
 QRect TMemo::cursorRect() {
   const QRect area = textArea();
   const std::size_t line = cursorLine();
-  const std::int64_t x = xOf(wrap().LineAt(text_.Codes(), line), caret_.pos) / 64;
+  const std::int64_t x = renderer().XOf(text_.Codes(), wrap().LineAt(text_.Codes(), line), caret_.pos) / 64;
   const std::int64_t row = static_cast<std::int64_t>(line) - static_cast<std::int64_t>(topLine_);
-  const int lineHeight = glyphs().LineHeight();
+  const int lineHeight = renderer().LineHeight();
   const auto top = static_cast<int>(
       std::clamp<std::int64_t>(area.top() + row * lineHeight, -lineHeight, height()));
   const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
@@ -461,114 +436,22 @@ void TMemo::paintEvent(QPaintEvent* event) {
 
   // The lines that meet the part to paint, a partly visible last one included.
   const QRect area = textArea();
-  const int lineHeight = glyphs().LineHeight();
+  const int lineHeight = renderer().LineHeight();
   const int firstRow = std::max(0, (dirty.top() - area.top()) / lineHeight);
   const int lastRow = std::max(0, (dirty.bottom() - area.top()) / lineHeight);
   const std::size_t count =
       wrap().LineCountUpTo(text_.Codes(), topLine_ + static_cast<std::size_t>(lastRow) + 1);
   for (std::size_t line = topLine_ + static_cast<std::size_t>(firstRow); line < count; ++line) {
-    paintLine(painter, wrap_.LineAt(text_.Codes(), line),
-              area.top() + static_cast<int>(line - topLine_) * lineHeight);
+    renderer().PaintLine(painter, text_.Codes(), wrap_.LineAt(text_.Codes(), line), selection(),
+                         area, area.top() + static_cast<int>(line - topLine_) * lineHeight,
+                         palette());
   }
 
-  if (!hasFocus()) return;
-  QRect cursor = cursorRect();
-  if (!preedit_.isEmpty()) {
-    QFont underlined = font();
-    underlined.setUnderline(true);
-    painter.setFont(underlined);
-    painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(cursor.left(), cursor.top() + glyphs().Ascent(), preedit_);
-    cursor.translate(QFontMetrics(underlined).horizontalAdvance(preedit_), 0);
+  if (hasFocus()) {
+    renderer().PaintCursor(painter, cursorRect(), preedit_, cursorShown_, font(), palette());
   }
-  if (cursorShown_) painter.fillRect(cursor, palette().color(QPalette::Text));
 }
 
-void TMemo::paintLine(QPainter& painter, const LineWrap::Line& line, int top) {
-  const std::string& codes = text_.Codes();
-  const MemoGlyphs& table = glyphs();
-  const LineWrap::Advances& advances = table.Advances();
-  const QRect area = textArea();
-  const QPalette& colours = palette();
-  const int lineHeight = table.LineHeight();
-
-  // The selection's background, and a space's width for a selected line break.
-  const Span selected = selection();
-  const std::size_t selStart = std::max(selected.start, line.start);
-  const std::size_t selEnd = std::min(selected.end, line.end);
-  const bool breakSelected = !selected.Empty() && line.next > line.end &&
-                             selected.start <= line.end && selected.end >= line.next;
-  if (selStart < selEnd || breakSelected) {
-    const std::int64_t x0 = xOf(line, selStart) / 64;
-    std::int64_t x1 = xOf(line, selEnd) / 64;
-    if (breakSelected) x1 += advances[' '] / 64;
-    painter.fillRect(QRect(area.left() + static_cast<int>(x0), top, static_cast<int>(x1 - x0),
-                           lineHeight),
-                     colours.brush(QPalette::Highlight));
-  }
-
-  // A stand-in shows on a box of its own, set off from the background it
-  // stands on, so that it is told from the text's own characters at a glance.
-  const QColor text = colours.color(QPalette::Text);
-  const QColor selectedText = colours.color(QPalette::HighlightedText);
-  const QColor box = ui::Mix(colours.color(QPalette::Base), text, 0.18);
-  const QColor selectedBox = ui::SetOff(colours.color(QPalette::Highlight), 0.4, selectedText);
-  std::int64_t x = 0;
-  for (std::size_t i = line.start; i < line.end && x / 64 < area.width(); ++i) {
-    const auto code = static_cast<std::uint8_t>(codes[i]);
-    if (codepage::IsStandIn(code)) {
-      const int left = area.left() + static_cast<int>(x / 64);
-      const int right = area.left() + static_cast<int>((x + advances[code]) / 64);
-      const bool inSelection = selected.Holds(i);
-      painter.fillRect(QRect(left + 1, top + 1, std::max(1, right - left - 1), lineHeight - 2),
-                       inSelection ? selectedBox : box);
-    }
-    x += advances[code];
-  }
-
-  // The glyphs, in runs of one face and one colour; the stand-ins as
-  // outlines, filled and stroked.
-  QList<quint32> indexes;
-  QList<QPointF> positions;
-  int runFont = -1;
-  QColor runColour;
-  const QPointF origin(area.left(), top + table.Ascent());
-  const auto flush = [&] {
-    if (indexes.isEmpty()) return;
-    QGlyphRun run;
-    run.setRawFont(table.Fonts()[static_cast<std::size_t>(runFont)]);
-    run.setGlyphIndexes(indexes);
-    run.setPositions(positions);
-    painter.setPen(runColour);
-    painter.drawGlyphRun(origin, run);
-    indexes.clear();
-    positions.clear();
-  };
-  x = 0;
-  for (std::size_t i = line.start; i < line.end && x / 64 < area.width(); ++i) {
-    const auto code = static_cast<std::uint8_t>(codes[i]);
-    const MemoGlyphs::Glyph& glyph = table.GlyphOf(code);
-    const QColor& colour = selected.Holds(i) ? selectedText : text;
-    if (!glyph.outline.isEmpty()) {
-      painter.save();
-      painter.setRenderHint(QPainter::Antialiasing);
-      painter.translate(origin + QPointF(static_cast<qreal>(x) / 64, 0));
-      painter.fillPath(glyph.outline, colour);
-      painter.strokePath(glyph.outline, QPen(colour, kStandInStroke));
-      painter.restore();
-    } else if (glyph.font >= 0) {
-      if (glyph.font != runFont || colour != runColour) {
-        flush();
-        runFont = glyph.font;
-        runColour = colour;
-      }
-      indexes.append(glyph.index);
-      positions.append(QPointF(static_cast<qreal>(x) / 64, 0));
-    }
-    x += advances[code];
-  }
-  flush();
-}
 
 // Keyboard ------------------------------------------------------------------------
 

@@ -19,11 +19,10 @@
 
 class QMenu;
 class QMimeData;
-class QPainter;
 
 namespace quillmar::memo {
 
-class MemoGlyphs;
+class MemoRenderer;
 class TMemo;
 
 // The lines of a memo, as the window's commands use them.
@@ -155,16 +154,14 @@ class TMemo : public QFrame {
   // The text around the cursor that an input method sees.
   Span surrounding() const;
 
-  // Geometry. x is in 1/64 pixel from the start of a line. The glyphs and
-  // the lines are found again after a change of font or size.
-  const MemoGlyphs& glyphs();
+  // Geometry. The renderer and the lines are made again after a change of
+  // font or size.
+  const MemoRenderer& renderer();
   LineWrap& wrap();
   QRect textArea() const;
   int fullyVisibleLines();
   std::size_t cursorLine();
-  std::int64_t xOf(const LineWrap::Line& line, std::size_t pos);
-  // The cursor nearest to x on a line, and to a point in the memo.
-  Caret caretAtX(const LineWrap::Line& line, std::int64_t x);
+  // The cursor nearest to a point in the memo.
   Caret caretAt(QPoint point);
   QRect cursorRect();
   // Where the code at `pos` is drawn, and the visual line that holds it.
@@ -177,11 +174,9 @@ class TMemo : public QFrame {
   void ensureCursorVisible();
   void showCursorNow();
 
-  void paintLine(QPainter& painter, const LineWrap::Line& line, int top);
-
   MemoText text_;
   LineWrap wrap_;
-  std::unique_ptr<MemoGlyphs> glyphs_;
+  std::unique_ptr<MemoRenderer> renderer_;
   TStrings lines_{*this};
 
   Caret caret_;
