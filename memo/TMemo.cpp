@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
@@ -12,10 +13,9 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <algorithm>
-#include <array>
-#include <vector>
 
 #include "BusyCursor.h"
+#include "MemoKeys.h"
 #include "MemoRenderer.h"
 #include "OutOfMemory.h"
 #include "SingleByteMimeData.h"
@@ -31,15 +31,6 @@ constexpr int kMargin = 4;
 constexpr std::size_t kSurroundingCodes = 1024;
 
 using Key = QKeySequence::StandardKey;
-
-const std::array<Key, 13> kCommandKeys = {
-    Key::Undo,   Key::Redo,
-    Key::Copy,   Key::Cut,
-    Key::Paste,  Key::SelectAll,
-    Key::Delete, Key::Deselect,
-    Key::DeleteStartOfWord, Key::DeleteEndOfWord,
-    Key::DeleteEndOfLine, Key::InsertParagraphSeparator,
-    Key::InsertLineSeparator};
 
 }  // namespace
 
@@ -455,91 +446,69 @@ void TMemo::paintEvent(QPaintEvent* event) {
 
 // Keyboard ------------------------------------------------------------------------
 
-bool TMemo::handleCommand(QKeyEvent* event) {
-  const auto plain = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-  if (event->key() == Qt::Key_Backspace && plain == Qt::NoModifier) {
-    deleteSelectionOr(Motion::PreviousChar);
-  } else if (event->matches(Key::Undo)) {
-    Undo();
-  } else if (event->matches(Key::Redo)) {
-    Redo();
-  } else if (event->matches(Key::Copy)) {
-    CopyToClipboard();
-  } else if (event->matches(Key::Cut)) {
-    CutToClipboard();
-  } else if (event->matches(Key::Paste)) {
-    PasteFromClipboard();
-  } else if (event->matches(Key::SelectAll)) {
-    SelectAll();
-  } else if (event->matches(Key::Deselect)) {
-    moveCursor({caret_.pos}, false);
-  } else if (event->matches(Key::Delete)) {
-    deleteSelectionOr(Motion::NextChar);
-  } else if (event->matches(Key::DeleteStartOfWord)) {
-    deleteSelectionOr(Motion::PreviousWord);
-  } else if (event->matches(Key::DeleteEndOfWord)) {
-    deleteSelectionOr(Motion::NextWord);
-  } else if (event->matches(Key::DeleteEndOfLine)) {
-    deleteSelectionOr(Motion::LineEnd);
-  } else if (event->matches(Key::InsertParagraphSeparator) ||
-             event->matches(Key::InsertLineSeparator)) {
-    edit(selection().start, selection().end, "\r\n");
-  } else {
-    return false;
+void TMemo::run(KeyAction action) {
+  switch (action.kind) {
+    case KeyAction::Kind::Run:
+      run(action.command);
+      return;
+    case KeyAction::Kind::Delete:
+      deleteSelectionOr(action.motion);
+      return;
+    case KeyAction::Kind::Move:
+    case KeyAction::Kind::Select:
+      moveBy(action.motion, action.kind == KeyAction::Kind::Select);
+      return;
   }
-  return true;
 }
 
-const std::vector<std::pair<TMemo::MotionKeys, TMemo::Motion>>& TMemo::motionKeys() {
-  static const std::vector<std::pair<MotionKeys, Motion>> table = {
-      {{Key::MoveToPreviousChar, Key::SelectPreviousChar}, Motion::PreviousChar},
-      {{Key::MoveToNextChar, Key::SelectNextChar}, Motion::NextChar},
-      {{Key::MoveToPreviousWord, Key::SelectPreviousWord}, Motion::PreviousWord},
-      {{Key::MoveToNextWord, Key::SelectNextWord}, Motion::NextWord},
-      {{Key::MoveToStartOfLine, Key::SelectStartOfLine}, Motion::LineStart},
-      {{Key::MoveToEndOfLine, Key::SelectEndOfLine}, Motion::LineEnd},
-      {{Key::MoveToPreviousLine, Key::SelectPreviousLine}, Motion::PreviousLine},
-      {{Key::MoveToNextLine, Key::SelectNextLine}, Motion::NextLine},
-      {{Key::MoveToPreviousPage, Key::SelectPreviousPage}, Motion::PreviousPage},
-      {{Key::MoveToNextPage, Key::SelectNextPage}, Motion::NextPage},
-      {{Key::MoveToStartOfDocument, Key::SelectStartOfDocument}, Motion::TextStart},
-      {{Key::MoveToEndOfDocument, Key::SelectEndOfDocument}, Motion::TextEnd},
-  };
-  return table;
+void TMemo::run(Command command) {
+  switch (command) {
+    case Command::Undo:
+      Undo();
+      return;
+    case Command::Redo:
+      Redo();
+      return;
+    case Command::Copy:
+      CopyToClipboard();
+      return;
+    case Command::Cut:
+      CutToClipboard();
+      return;
+    case Command::Paste:
+      PasteFromClipboard();
+      return;
+    case Command::SelectAll:
+      SelectAll();
+      return;
+    case Command::Deselect:
+      moveCursor({caret_.pos}, false);
+      return;
+    case Command::InsertLineBreak:
+      edit(selection().start, selection().end, "\r\n");
+      return;
+  }
 }
 
-bool TMemo::handleMotion(QKeyEvent* event) {
-  for (const auto& [keys, motion] : motionKeys()) {
-    const bool select = event->matches(keys.select);
-    if (!select && !event->matches(keys.move)) continue;
-    const bool vertical = motion == Motion::PreviousLine || motion == Motion::NextLine ||
-                          motion == Motion::PreviousPage || motion == Motion::NextPage;
-    if (!vertical) preferredX_ = -1;
-    if (!select && hasSelection() &&
-        (motion == Motion::PreviousChar || motion == Motion::NextChar)) {
-      // An arrow on a selection goes to its side.
-      moveCursor({motion == Motion::PreviousChar ? selection().start : selection().end}, false);
-      return true;
-    }
-    moveCursor(target(motion), select);
-    return true;
+void TMemo::moveBy(Motion motion, bool select) {
+  if (!IsVertical(motion)) preferredX_ = -1;
+  if (!select && hasSelection() &&
+      (motion == Motion::PreviousChar || motion == Motion::NextChar)) {
+    // An arrow on a selection goes to its side.
+    moveCursor({motion == Motion::PreviousChar ? selection().start : selection().end}, false);
+    return;
   }
-  return false;
+  moveCursor(target(motion), select);
 }
 
-bool TMemo::takesKey(QKeyEvent* event) {
-  for (const Key key : kCommandKeys) {
-    if (event->matches(key)) return true;
-  }
-  for (const auto& [keys, motion] : motionKeys()) {
-    if (event->matches(keys.move) || event->matches(keys.select)) return true;
-  }
-  return event->key() == Qt::Key_Backspace ||
-         (IsTypedText(*event) && !(event->modifiers() & Qt::AltModifier));
+bool TMemo::takesKey(const QKeyEvent& event) {
+  return ActionOf(event) || event.key() == Qt::Key_Backspace ||
+         (IsTypedText(event) && !(event.modifiers() & Qt::AltModifier));
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
-  if (handleCommand(event) || handleMotion(event)) {
+  if (const std::optional<KeyAction> action = ActionOf(*event)) {
+    run(*action);
     event->accept();
     return;
   }
@@ -556,7 +525,7 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TMemo::event(QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride && takesKey(static_cast<QKeyEvent*>(event))) {
+  if (event->type() == QEvent::ShortcutOverride && takesKey(*static_cast<QKeyEvent*>(event))) {
     event->accept();
     return true;
   }

@@ -2,19 +2,18 @@
 
 #include <QBasicTimer>
 #include <QFrame>
-#include <QKeySequence>
 #include <QPoint>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "Caret.h"
 #include "LineWrap.h"
+#include "MemoKeys.h"
 #include "MemoText.h"
+#include "Motion.h"
 #include "Span.h"
 
 class QMenu;
@@ -98,20 +97,6 @@ class TMemo : public QFrame {
  private:
   friend class TStrings;
   friend class TMemoAccessible;
-  enum class Motion {
-    PreviousChar,
-    NextChar,
-    PreviousWord,
-    NextWord,
-    LineStart,
-    LineEnd,
-    PreviousLine,
-    NextLine,
-    PreviousPage,
-    NextPage,
-    TextStart,
-    TextEnd
-  };
 
   // The program's changes: not undo steps.
   void assignByProgram(std::string codes);
@@ -130,15 +115,12 @@ class TMemo : public QFrame {
   void deleteSelectionOr(Motion motion);
   void pasteFrom(const QMimeData* source);
 
-  // Keys: the commands, the cursor's motions, and whether a key is either.
-  struct MotionKeys {
-    QKeySequence::StandardKey move;
-    QKeySequence::StandardKey select;
-  };
-  static const std::vector<std::pair<MotionKeys, Motion>>& motionKeys();
-  bool handleCommand(QKeyEvent* event);
-  bool handleMotion(QKeyEvent* event);
-  static bool takesKey(QKeyEvent* event);
+  // What the keys do, and whether a key is one the memo takes before the
+  // window's shortcuts see it.
+  void run(KeyAction action);
+  void run(Command command);
+  void moveBy(Motion motion, bool select);
+  static bool takesKey(const QKeyEvent& event);
 
   // Where a motion takes the cursor.
   Caret target(Motion motion);
