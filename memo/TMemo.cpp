@@ -153,6 +153,10 @@ void TMemo::edit(std::size_t from, std::size_t to, std::string codes, bool typin
   });
 }
 
+void TMemo::Replace(Span span, std::string codes) {
+  edit(span.start, span.end, std::move(codes));
+}
+
 void TMemo::tellChange(std::size_t from, const QString& removed, std::size_t insertedLength) {
   if (!QAccessible::isActive()) return;
   const int offset = text_.ShownOffset(from);
@@ -174,7 +178,7 @@ void TMemo::tellCursor() {
   QAccessibleTextCursorEvent cursor(this, text_.ShownOffset(caret_.pos));
   QAccessible::updateAccessibility(&cursor);
   if (hasSelection()) {
-    const Span selected = selection();
+    const Span selected = Selection();
     QAccessibleTextSelectionEvent event(this, text_.ShownOffset(selected.start),
                                         text_.ShownOffset(selected.end));
     QAccessible::updateAccessibility(&event);
@@ -208,12 +212,12 @@ void TMemo::showChange(std::size_t from, QRect oldCursor, std::size_t oldTop) {
 }
 
 void TMemo::insertTyped(const QString& typed) {
-  edit(selection().start, selection().end, codepage::toSingleByte(typed), true);
+  edit(Selection().start, Selection().end, codepage::toSingleByte(typed), true);
 }
 
 void TMemo::deleteSelectionOr(Motion motion) {
   if (hasSelection()) {
-    edit(selection().start, selection().end, {});
+    edit(Selection().start, Selection().end, {});
     return;
   }
   const std::size_t other = target(motion).pos;
@@ -223,27 +227,24 @@ void TMemo::deleteSelectionOr(Motion motion) {
 void TMemo::pasteFrom(const QMimeData* source) {
   if (!source || !source->hasText()) return;
   try {
-    edit(selection().start, selection().end, codepage::toSingleByte(source->text()));
+    edit(Selection().start, Selection().end, codepage::toSingleByte(source->text()));
   } catch (const std::bad_alloc&) {
     ui::ReportOutOfMemory(window(), ui::OutOfMemoryOutcome::NothingChanged);
   }
 }
 
-void TMemo::SelectAll() {
-  anchor_ = 0;
-  moveCursor({text_.Size()}, true);
-}
+void TMemo::SelectAll() { SetSelection(0, text_.Size()); }
 
 void TMemo::CopyToClipboard() const {
   if (!hasSelection()) return;
   QGuiApplication::clipboard()->setMimeData(new SingleByteMimeData(
-      text_.Codes().substr(selection().start, selection().Length())));
+      text_.Codes().substr(Selection().start, Selection().Length())));
 }
 
 void TMemo::CutToClipboard() {
   if (!hasSelection()) return;
   CopyToClipboard();
-  edit(selection().start, selection().end, {});
+  edit(Selection().start, Selection().end, {});
 }
 
 void TMemo::PasteFromClipboard() {
@@ -265,7 +266,7 @@ void TMemo::setPrimarySelection() const {
   if (!hasSelection() || !clipboard->supportsSelection()) return;
   clipboard->setMimeData(
       new SingleByteMimeData(
-          text_.Codes().substr(selection().start, selection().Length())),
+          text_.Codes().substr(Selection().start, Selection().Length())),
       QClipboard::Selection);
 }
 
@@ -332,6 +333,13 @@ Caret TMemo::target(Motion motion) {
   return {caret_.pos};
 }
 
+void TMemo::SetCursorPosition(std::size_t pos) { moveCursor({pos}, false); }
+
+void TMemo::SetSelection(std::size_t anchor, std::size_t pos) {
+  anchor_ = text_.Snap(anchor);
+  moveCursor({pos}, true);
+}
+
 void TMemo::moveCursor(Caret to, bool select) {
   caret_ = {text_.Snap(to.pos), to.atLineEnd};
   if (!select) anchor_ = caret_.pos;
@@ -345,7 +353,7 @@ void TMemo::moveCursor(Caret to, bool select) {
 
 // Geometry --------------------------------------------------------------------
 
-Caret TMemo::caretAt(QPoint point) {
+Caret TMemo::CaretAt(QPoint point) {
   const QRect area = textArea();
   const int lineHeight = renderer().LineHeight();
   const int row = (point.y() - area.top()) / lineHeight - (point.y() < area.top() ? 1 : 0);
@@ -360,7 +368,7 @@ Caret TMemo::caretAt(QPoint point) {
                              std::int64_t{point.x() - area.left()} * 64);
 }
 
-QRect TMemo::characterRect(std::size_t pos) {
+QRect TMemo::CharacterRect(std::size_t pos) {
   const QRect area = textArea();
   const std::size_t line = wrap().LineOf(text_.Codes(), pos);
   const LineWrap::Line found = wrap_.LineAt(text_.Codes(), line);
@@ -373,7 +381,7 @@ QRect TMemo::characterRect(std::size_t pos) {
                static_cast<int>(advance / 64), renderer().LineHeight());
 }
 
-Span TMemo::visualLineAt(std::size_t pos) {
+Span TMemo::VisualLineAt(std::size_t pos) {
   const LineWrap::Line line = wrap().LineAt(text_.Codes(), wrap_.LineOf(text_.Codes(), pos));
   return {line.start, line.next};
 }
@@ -433,7 +441,7 @@ void TMemo::paintEvent(QPaintEvent* event) {
   const std::size_t count =
       wrap().LineCountUpTo(text_.Codes(), topLine_ + static_cast<std::size_t>(lastRow) + 1);
   for (std::size_t line = topLine_ + static_cast<std::size_t>(firstRow); line < count; ++line) {
-    renderer().PaintLine(painter, text_.Codes(), wrap_.LineAt(text_.Codes(), line), selection(),
+    renderer().PaintLine(painter, text_.Codes(), wrap_.LineAt(text_.Codes(), line), Selection(),
                          area, area.top() + static_cast<int>(line - topLine_) * lineHeight,
                          palette());
   }
@@ -485,7 +493,7 @@ void TMemo::run(Command command) {
       moveCursor({caret_.pos}, false);
       return;
     case Command::InsertLineBreak:
-      edit(selection().start, selection().end, "\r\n");
+      edit(Selection().start, Selection().end, "\r\n");
       return;
   }
 }
@@ -495,7 +503,7 @@ void TMemo::moveBy(Motion motion, bool select) {
   if (!select && hasSelection() &&
       (motion == Motion::PreviousChar || motion == Motion::NextChar)) {
     // An arrow on a selection goes to its side.
-    moveCursor({motion == Motion::PreviousChar ? selection().start : selection().end}, false);
+    moveCursor({motion == Motion::PreviousChar ? Selection().start : Selection().end}, false);
     return;
   }
   moveCursor(target(motion), select);
@@ -549,8 +557,8 @@ std::size_t TMemo::stepBoundaries(std::size_t pos, int steps) const {
 }
 
 void TMemo::inputMethodEvent(QInputMethodEvent* event) {
-  std::size_t from = selection().start;
-  std::size_t to = selection().end;
+  std::size_t from = Selection().start;
+  std::size_t to = Selection().end;
   if (event->replacementLength() > 0) {
     from = stepBoundaries(caret_.pos, event->replacementStart());
     to = stepBoundaries(from, event->replacementLength());
@@ -597,7 +605,7 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
       return shownLength(around.start, anchor);
     }
     case Qt::ImCurrentSelection: {
-      const Span selected = selection();
+      const Span selected = Selection();
       const std::size_t end = std::min(selected.end, selected.start + kSurroundingCodes);
       return codepage::fromSingleByte(codes.substr(selected.start, end - selected.start));
     }
@@ -609,7 +617,7 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
 // Mouse -------------------------------------------------------------------------------
 
 void TMemo::mousePressEvent(QMouseEvent* event) {
-  const Caret caret = caretAt(event->position().toPoint());
+  const Caret caret = CaretAt(event->position().toPoint());
   if (event->button() == Qt::MiddleButton) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->supportsSelection()) return;
@@ -624,8 +632,7 @@ void TMemo::mousePressEvent(QMouseEvent* event) {
           QApplication::startDragDistance()) {
     // A third click takes the whole paragraph.
     const Span paragraph = text_.ParagraphAt(caret.pos);
-    anchor_ = paragraph.start;
-    moveCursor({paragraph.end}, true);
+    SetSelection(paragraph.start, paragraph.end);
     return;
   }
   dragging_ = true;
@@ -634,7 +641,7 @@ void TMemo::mousePressEvent(QMouseEvent* event) {
 
 void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  selectWordAt(caretAt(event->position().toPoint()).pos);
+  selectWordAt(CaretAt(event->position().toPoint()).pos);
   tripleClickPoint_ = event->position().toPoint();
   tripleClickTimer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
 }
@@ -645,8 +652,7 @@ void TMemo::selectWordAt(std::size_t pos) {
     moveCursor({pos}, false);
     return;
   }
-  anchor_ = word.start;
-  moveCursor({word.end}, true);
+  SetSelection(word.start, word.end);
 }
 
 void TMemo::mouseMoveEvent(QMouseEvent* event) {
@@ -658,7 +664,7 @@ void TMemo::mouseMoveEvent(QMouseEvent* event) {
   } else {
     dragScrollTimer_.stop();
   }
-  moveCursor(caretAt(dragPoint_), true);
+  moveCursor(CaretAt(dragPoint_), true);
 }
 
 void TMemo::mouseReleaseEvent(QMouseEvent* event) {
@@ -713,7 +719,7 @@ QMenu* TMemo::createStandardContextMenu() {
       ->setEnabled(clipboard && clipboard->hasText());
   menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this,
                   guarded([this] {
-                    if (hasSelection()) edit(selection().start, selection().end, {});
+                    if (hasSelection()) edit(Selection().start, Selection().end, {});
                   }))
       ->setEnabled(selected);
   menu->addSeparator();
@@ -752,7 +758,7 @@ void TMemo::timerEvent(QTimerEvent* event) {
     } else {
       scrollTo(topLine_ + 1);
     }
-    const Caret caret = caretAt(dragPoint_);
+    const Caret caret = CaretAt(dragPoint_);
     caret_ = {text_.Snap(caret.pos), caret.atLineEnd};
     update();
   } else if (event->timerId() == tripleClickTimer_.timerId()) {

@@ -72,6 +72,29 @@ class TMemo : public QFrame {
   // The menu of these commands, in the user's language; the caller owns it.
   QMenu* createStandardContextMenu();
 
+  // The cursor and the selection, for the memo's accessible interface as for
+  // any caller: positions in the memo's codes, points in its coordinates.
+  const MemoText& Content() const { return text_; }
+  std::size_t CursorPosition() const { return caret_.pos; }
+  // The selection, from its start to its end whichever way it was made;
+  // empty without one.
+  Span Selection() const {
+    return {std::min(caret_.pos, anchor_), std::max(caret_.pos, anchor_)};
+  }
+  // Moves the cursor to `pos` and ends the selection.
+  void SetCursorPosition(std::size_t pos);
+  // Selects from `anchor` to `pos`; the cursor goes to `pos`.
+  void SetSelection(std::size_t anchor, std::size_t pos);
+  // Replaces `span` by `codes` as the user would: an undo step of its own,
+  // the cursor after the new codes.
+  void Replace(Span span, std::string codes);
+  // The cursor nearest to `point`.
+  Caret CaretAt(QPoint point);
+  // Where the code at `pos` is drawn, and the line, as it wraps, that holds
+  // it (with its line break).
+  QRect CharacterRect(std::size_t pos);
+  Span VisualLineAt(std::size_t pos);
+
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  signals:
@@ -96,7 +119,6 @@ class TMemo : public QFrame {
 
  private:
   friend class TStrings;
-  friend class TMemoAccessible;
 
   // The program's changes: not undo steps.
   void assignByProgram(std::string codes);
@@ -128,9 +150,6 @@ class TMemo : public QFrame {
   void moveCursor(Caret to, bool select);
   void selectWordAt(std::size_t pos);
   bool hasSelection() const { return caret_.pos != anchor_; }
-  Span selection() const {
-    return {std::min(caret_.pos, anchor_), std::max(caret_.pos, anchor_)};
-  }
   void setPrimarySelection() const;
 
   // The text around the cursor that an input method sees.
@@ -143,12 +162,7 @@ class TMemo : public QFrame {
   QRect textArea() const;
   int fullyVisibleLines();
   std::size_t cursorLine();
-  // The cursor nearest to a point in the memo.
-  Caret caretAt(QPoint point);
   QRect cursorRect();
-  // Where the code at `pos` is drawn, and the visual line that holds it.
-  QRect characterRect(std::size_t pos);
-  Span visualLineAt(std::size_t pos);
   // Tells a screen reader, if one listens, of a change or of the cursor.
   void tellChange(std::size_t from, const QString& removed, std::size_t insertedLength);
   void tellCursor();
