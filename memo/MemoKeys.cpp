@@ -1,6 +1,7 @@
 #include "MemoKeys.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <array>
 
 namespace quillmar::memo {

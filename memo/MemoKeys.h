@@ -3,7 +3,6 @@
 // The keys a memo takes: one table from the platform's standard keys to
 // what each does, and Backspace, which has no standard key of its own.
 
-#include <QKeySequence>
 #include <optional>
 
 #include "Motion.h"
