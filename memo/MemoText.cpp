@@ -1,9 +1,45 @@
 #include "MemoText.h"
 
+#include <QChar>
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
 
+#include "SingleByteText.h"
+
 namespace quillmar::memo {
+namespace {
+
+enum class CharClass { Space, Word, Other };
+
+CharClass classOf(char code) {
+  static const std::array<CharClass, 256> classes = [] {
+    std::array<CharClass, 256> table{};
+    for (std::size_t c = 0; c < 256; ++c) {
+      const auto byte = static_cast<std::uint8_t>(c);
+      if (c == ' ') {
+        table[c] = CharClass::Space;
+      } else if (!codepage::IsStandIn(byte) && QChar(codepage::ShownAs(byte)).isLetterOrNumber()) {
+        table[c] = CharClass::Word;
+      } else {
+        table[c] = CharClass::Other;
+      }
+    }
+    return table;
+  }();
+  return classes[static_cast<unsigned char>(code)];
+}
+
+bool pairAt(const std::string& codes, std::size_t pos) {
+  return pos + 1 < codes.size() && codes[pos] == '\r' && codes[pos + 1] == '\n';
+}
+
+bool pairEndsAt(const std::string& codes, std::size_t pos) {
+  return pos >= 2 && codes[pos - 2] == '\r' && codes[pos - 1] == '\n';
+}
+
+}  // namespace
 
 bool MemoText::IsBoundary(std::size_t pos) const {
   return pos == 0 || pos >= codes_.size() || codes_[pos - 1] != '\r' || codes_[pos] != '\n';
@@ -22,6 +58,52 @@ std::size_t MemoText::PreviousBoundary(std::size_t pos) const {
 std::size_t MemoText::NextBoundary(std::size_t pos) const {
   if (pos >= codes_.size()) return codes_.size();
   return IsBoundary(pos + 1) ? pos + 1 : pos + 2;
+}
+
+std::size_t MemoText::NextWordStep(std::size_t pos) const {
+  const std::string& codes = codes_;
+  if (pos >= codes.size()) return codes.size();
+  if (pairAt(codes, pos)) return pos + 2;
+  const CharClass start = classOf(codes[pos]);
+  while (pos < codes.size() && !pairAt(codes, pos) && classOf(codes[pos]) == start) ++pos;
+  while (pos < codes.size() && !pairAt(codes, pos) && classOf(codes[pos]) == CharClass::Space)
+    ++pos;
+  return pos;
+}
+
+std::size_t MemoText::PreviousWordStep(std::size_t pos) const {
+  const std::string& codes = codes_;
+  pos = std::min(pos, codes.size());
+  if (pos == 0) return 0;
+  if (pairEndsAt(codes, pos)) return pos - 2;
+  while (pos > 0 && !pairEndsAt(codes, pos) && classOf(codes[pos - 1]) == CharClass::Space) --pos;
+  if (pos == 0 || pairEndsAt(codes, pos)) return pos;
+  const CharClass end = classOf(codes[pos - 1]);
+  while (pos > 0 && !pairEndsAt(codes, pos) && classOf(codes[pos - 1]) == end) --pos;
+  return pos;
+}
+
+Span MemoText::WordAt(std::size_t pos) const {
+  const std::string& codes = codes_;
+  if (pos >= codes.size() || pairAt(codes, pos)) return {pos, pos};
+  const CharClass kind = classOf(codes[pos]);
+  std::size_t start = pos;
+  while (start > 0 && !pairEndsAt(codes, start) && classOf(codes[start - 1]) == kind) --start;
+  std::size_t end = pos;
+  while (end < codes.size() && !pairAt(codes, end) && classOf(codes[end]) == kind) ++end;
+  return {start, end};
+}
+
+Span MemoText::ParagraphAt(std::size_t pos, std::size_t reach) const {
+  const std::string_view codes = codes_;
+  pos = Snap(pos);
+  Span around{pos > reach ? Snap(pos - reach) : 0,
+              reach >= codes.size() - pos ? codes.size() : Snap(pos + reach)};
+  const std::size_t before = codes.substr(around.start, pos - around.start).rfind("\r\n");
+  if (before != std::string_view::npos) around.start += before + 2;
+  const std::size_t after = codes.substr(pos, around.end - pos).find("\r\n");
+  if (after != std::string_view::npos) around.end = pos + after;
+  return around;
 }
 
 int MemoText::ShownOffset(std::size_t pos) const {
@@ -53,7 +135,7 @@ MemoText::Step MemoText::apply(const Step& step) {
   return inverse;
 }
 
-MemoText::Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted,
+Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted,
                               bool typing) {
   // Whatever may run out of memory runs before anything changes, so that an
   // edit that fails leaves the text and its history as they were.
@@ -77,7 +159,7 @@ MemoText::Span MemoText::Edit(std::size_t from, std::size_t to, std::string inse
   return {from, from + length};
 }
 
-MemoText::Span MemoText::takeBack(std::vector<Step>& steps, std::vector<Step>& inverses) {
+Span MemoText::takeBack(std::vector<Step>& steps, std::vector<Step>& inverses) {
   if (steps.empty()) return {};
   // Whatever may run out of memory runs before the step leaves its list.
   inverses.reserve(inverses.size() + 1);
@@ -88,16 +170,16 @@ MemoText::Span MemoText::takeBack(std::vector<Step>& steps, std::vector<Step>& i
   return {inverses.back().from, inverses.back().from + inverses.back().insertedLength};
 }
 
-MemoText::Span MemoText::Undo() { return takeBack(undo_, redo_); }
+Span MemoText::Undo() { return takeBack(undo_, redo_); }
 
-MemoText::Span MemoText::Redo() { return takeBack(redo_, undo_); }
+Span MemoText::Redo() { return takeBack(redo_, undo_); }
 
-MemoText::Span MemoText::UndoTakes() const {
+Span MemoText::UndoTakes() const {
   if (undo_.empty()) return {};
   return {undo_.back().from, undo_.back().from + undo_.back().insertedLength};
 }
 
-MemoText::Span MemoText::RedoTakes() const {
+Span MemoText::RedoTakes() const {
   if (redo_.empty()) return {};
   return {redo_.back().from, redo_.back().from + redo_.back().insertedLength};
 }

@@ -9,6 +9,10 @@
 // Changes the user makes are undo steps; consecutive typing merges into one
 // step. Changes the program makes replace the text outright and forget the
 // history, so that undo never brings back a text the user did not write.
+//
+// Words are runs of letters and digits, runs of spaces, and runs of the
+// other characters; a line break ends each. A paragraph is the text between
+// two line breaks.
 
 #include <cstddef>
 #include <initializer_list>
@@ -16,16 +20,12 @@
 #include <string_view>
 #include <vector>
 
+#include "Span.h"
+
 namespace quillmar::memo {
 
 class MemoText {
  public:
-  // A stretch of the text that an edit left, for placing the cursor after it.
-  struct Span {
-    std::size_t start = 0;
-    std::size_t end = 0;
-  };
-
   const std::string& Codes() const { return codes_; }
   std::size_t Size() const { return codes_.size(); }
 
@@ -36,6 +36,18 @@ class MemoText {
   // The boundary before or after `pos`, stepping over a pair as one.
   std::size_t PreviousBoundary(std::size_t pos) const;
   std::size_t NextBoundary(std::size_t pos) const;
+
+  // Where a word step from `pos` goes: forward over the word that starts
+  // there and the spaces after it, backward over spaces and the word before
+  // them; a line break is a step of its own.
+  std::size_t PreviousWordStep(std::size_t pos) const;
+  std::size_t NextWordStep(std::size_t pos) const;
+  // The word the character at `pos` belongs to; empty at a line break or
+  // at the end of the text.
+  Span WordAt(std::size_t pos) const;
+  // The paragraph that holds `pos`, without its line break, looked for no
+  // further than `reach` codes either way.
+  Span ParagraphAt(std::size_t pos, std::size_t reach = static_cast<std::size_t>(-1)) const;
 
   // Between positions and the offsets of the characters the memo shows, where
   // a line break counts as one.

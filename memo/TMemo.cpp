@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGlyphRun>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
@@ -13,12 +13,10 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <algorithm>
-#include <array>
-#include <vector>
 
 #include "BusyCursor.h"
-#include "Colours.h"
-#include "MemoGlyphs.h"
+#include "MemoKeys.h"
+#include "MemoRenderer.h"
 #include "OutOfMemory.h"
 #include "SingleByteMimeData.h"
 #include "SingleByteText.h"
@@ -29,49 +27,10 @@ namespace {
 
 // Between the frame and the text, as in Qt's own text fields.
 constexpr int kMargin = 4;
-// The extra stroke that makes a stand-in's thin lines legible, in pixels.
-constexpr qreal kStandInStroke = 0.7;
 // How much text around the cursor an input method gets to see.
 constexpr std::size_t kSurroundingCodes = 1024;
 
 using Key = QKeySequence::StandardKey;
-
-enum class CharClass { Space, Word, Other };
-
-CharClass classOf(char code) {
-  static const std::array<CharClass, 256> classes = [] {
-    std::array<CharClass, 256> table{};
-    for (std::size_t c = 0; c < 256; ++c) {
-      const auto byte = static_cast<std::uint8_t>(c);
-      if (c == ' ') {
-        table[c] = CharClass::Space;
-      } else if (!codepage::IsStandIn(byte) && QChar(codepage::ShownAs(byte)).isLetterOrNumber()) {
-        table[c] = CharClass::Word;
-      } else {
-        table[c] = CharClass::Other;
-      }
-    }
-    return table;
-  }();
-  return classes[static_cast<unsigned char>(code)];
-}
-
-bool pairAt(const std::string& codes, std::size_t pos) {
-  return pos + 1 < codes.size() && codes[pos] == '\r' && codes[pos + 1] == '\n';
-}
-
-bool pairEndsAt(const std::string& codes, std::size_t pos) {
-  return pos >= 2 && codes[pos - 2] == '\r' && codes[pos - 1] == '\n';
-}
-
-const std::array<Key, 13> kCommandKeys = {
-    Key::Undo,   Key::Redo,
-    Key::Copy,   Key::Cut,
-    Key::Paste,  Key::SelectAll,
-    Key::Delete, Key::Deselect,
-    Key::DeleteStartOfWord, Key::DeleteEndOfWord,
-    Key::DeleteEndOfLine, Key::InsertParagraphSeparator,
-    Key::InsertLineSeparator};
 
 }  // namespace
 
@@ -97,32 +56,32 @@ QRect TMemo::textArea() const {
   return contentsRect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
 }
 
-const MemoGlyphs& TMemo::glyphs() {
-  if (!glyphs_) {
-    glyphs_ = std::make_unique<MemoGlyphs>(font());
-    wrap_.SetMetrics(glyphs_->Advances(), std::max(1, textArea().width()) * 64);
+const MemoRenderer& TMemo::renderer() {
+  if (!renderer_) {
+    renderer_ = std::make_unique<MemoRenderer>(font());
+    wrap_.SetMetrics(renderer_->Advances(), std::max(1, textArea().width()) * 64);
   }
-  return *glyphs_;
+  return *renderer_;
 }
 
 LineWrap& TMemo::wrap() {
-  glyphs();
+  renderer();
   return wrap_;
 }
 
 void TMemo::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  glyphs_.reset();  // the lines wrap at the new width
+  renderer_.reset();  // the lines wrap at the new width
 }
 
 void TMemo::changeEvent(QEvent* event) {
   QFrame::changeEvent(event);
-  if (event->type() == QEvent::FontChange) glyphs_.reset();
+  if (event->type() == QEvent::FontChange) renderer_.reset();
   update();
 }
 
 int TMemo::fullyVisibleLines() {
-  return std::max(1, textArea().height() / glyphs().LineHeight());
+  return std::max(1, textArea().height() / renderer().LineHeight());
 }
 
 // Reading -------------------------------------------------------------------
@@ -141,8 +100,8 @@ std::string TMemo::LineCodes(std::size_t line) {
 void TMemo::assignByProgram(std::string codes) {
   if (codes == text_.Codes()) return;
   text_.Assign(std::move(codes));
-  cursor_ = anchor_ = 0;
-  atLineEnd_ = false;
+  caret_ = {};
+  anchor_ = 0;
   topLine_ = 0;
   afterChange(0);
   update();
@@ -153,17 +112,17 @@ void TMemo::appendLineByProgram(std::string_view line) {
   // final break gets one first, so the new line starts on a line of its own.
   const std::string& codes = text_.Codes();
   const std::size_t oldSize = codes.size();
-  const bool needsBreak = !codes.empty() && !pairEndsAt(codes, oldSize);
+  const bool needsBreak = !codes.empty() && !codes.ends_with("\r\n");
   text_.Append({needsBreak ? "\r\n" : "", line, "\r\n"});
   // The cursor and the view stay where they were.
-  cursor_ = text_.Snap(cursor_);
+  caret_.pos = text_.Snap(caret_.pos);
   anchor_ = text_.Snap(anchor_);
   afterChange(oldSize);
   update();
 }
 
 template <typename Step>
-void TMemo::change(MemoText::Span takes, Step step) {
+void TMemo::change(Span takes, Step step) {
   const QRect oldCursor = cursorRect();
   const std::size_t oldTop = topLine_;
   const QString removed =
@@ -171,9 +130,9 @@ void TMemo::change(MemoText::Span takes, Step step) {
           ? codepage::fromSingleByte(std::string_view(text_.Codes()).substr(takes.start, takes.end - takes.start))
           : QString();
   // Where memory runs out in the step, nothing has changed.
-  const MemoText::Span span = step();
-  cursor_ = anchor_ = text_.Snap(span.end);
-  atLineEnd_ = false;
+  const Span span = step();
+  caret_ = {text_.Snap(span.end)};
+  anchor_ = caret_.pos;
   afterChange(span.start);
   try {
     showChange(span.start, oldCursor, oldTop);
@@ -188,10 +147,14 @@ void TMemo::change(MemoText::Span takes, Step step) {
 
 void TMemo::edit(std::size_t from, std::size_t to, std::string codes, bool typing) {
   change({from, to}, [&] {
-    const MemoText::Span span = text_.Edit(from, to, std::move(codes), typing);
+    const Span span = text_.Edit(from, to, std::move(codes), typing);
     preferredX_ = -1;
     return span;
   });
+}
+
+void TMemo::Replace(Span span, std::string codes) {
+  edit(span.start, span.end, std::move(codes));
 }
 
 void TMemo::tellChange(std::size_t from, const QString& removed, std::size_t insertedLength) {
@@ -212,12 +175,13 @@ void TMemo::tellChange(std::size_t from, const QString& removed, std::size_t ins
 
 void TMemo::tellCursor() {
   if (!QAccessible::isActive()) return;
-  QAccessibleTextCursorEvent cursor(this, text_.ShownOffset(cursor_));
+  QAccessibleTextCursorEvent cursor(this, text_.ShownOffset(caret_.pos));
   QAccessible::updateAccessibility(&cursor);
   if (hasSelection()) {
-    QAccessibleTextSelectionEvent selection(this, text_.ShownOffset(selectionStart()),
-                                            text_.ShownOffset(selectionEnd()));
-    QAccessible::updateAccessibility(&selection);
+    const Span selected = Selection();
+    QAccessibleTextSelectionEvent event(this, text_.ShownOffset(selected.start),
+                                        text_.ShownOffset(selected.end));
+    QAccessible::updateAccessibility(&event);
   }
 }
 
@@ -243,47 +207,44 @@ void TMemo::showChange(std::size_t from, QRect oldCursor, std::size_t oldTop) {
   const QRect contents = contentsRect();
   const int top = first <= topLine_ ? contents.top()
                                     : textArea().top() + static_cast<int>(first - topLine_) *
-                                                             glyphs().LineHeight();
+                                                             renderer().LineHeight();
   update(QRect(contents.left(), top, contents.width(), contents.bottom() - top + 1));
 }
 
 void TMemo::insertTyped(const QString& typed) {
-  edit(selectionStart(), selectionEnd(), codepage::toSingleByte(typed), true);
+  edit(Selection().start, Selection().end, codepage::toSingleByte(typed), true);
 }
 
 void TMemo::deleteSelectionOr(Motion motion) {
   if (hasSelection()) {
-    edit(selectionStart(), selectionEnd(), {});
+    edit(Selection().start, Selection().end, {});
     return;
   }
-  const std::size_t other = target(motion);
-  if (other != cursor_) edit(std::min(cursor_, other), std::max(cursor_, other), {});
+  const std::size_t other = target(motion).pos;
+  if (other != caret_.pos) edit(std::min(caret_.pos, other), std::max(caret_.pos, other), {});
 }
 
 void TMemo::pasteFrom(const QMimeData* source) {
   if (!source || !source->hasText()) return;
   try {
-    edit(selectionStart(), selectionEnd(), codepage::toSingleByte(source->text()));
+    edit(Selection().start, Selection().end, codepage::toSingleByte(source->text()));
   } catch (const std::bad_alloc&) {
     ui::ReportOutOfMemory(window(), ui::OutOfMemoryOutcome::NothingChanged);
   }
 }
 
-void TMemo::SelectAll() {
-  anchor_ = 0;
-  moveCursor(text_.Size(), true);
-}
+void TMemo::SelectAll() { SetSelection(0, text_.Size()); }
 
 void TMemo::CopyToClipboard() const {
   if (!hasSelection()) return;
   QGuiApplication::clipboard()->setMimeData(new SingleByteMimeData(
-      text_.Codes().substr(selectionStart(), selectionEnd() - selectionStart())));
+      text_.Codes().substr(Selection().start, Selection().Length())));
 }
 
 void TMemo::CutToClipboard() {
   if (!hasSelection()) return;
   CopyToClipboard();
-  edit(selectionStart(), selectionEnd(), {});
+  edit(Selection().start, Selection().end, {});
 }
 
 void TMemo::PasteFromClipboard() {
@@ -305,7 +266,7 @@ void TMemo::setPrimarySelection() const {
   if (!hasSelection() || !clipboard->supportsSelection()) return;
   clipboard->setMimeData(
       new SingleByteMimeData(
-          text_.Codes().substr(selectionStart(), selectionEnd() - selectionStart())),
+          text_.Codes().substr(Selection().start, Selection().Length())),
       QClipboard::Selection);
 }
 
@@ -313,56 +274,34 @@ void TMemo::setPrimarySelection() const {
 
 std::size_t TMemo::cursorLine() {
   const std::string& codes = text_.Codes();
-  const std::size_t line = wrap().LineOf(codes, cursor_);
-  if (atLineEnd_ && line > 0) {
+  const std::size_t line = wrap().LineOf(codes, caret_.pos);
+  if (caret_.atLineEnd && line > 0) {
     const LineWrap::Line above = wrap_.LineAt(codes, line - 1);
-    if (above.next == cursor_ && above.end == cursor_) return line - 1;
+    if (above.next == caret_.pos && above.end == caret_.pos) return line - 1;
   }
   return line;
 }
 
-std::size_t TMemo::wordStep(std::size_t pos, bool forward) const {
+Caret TMemo::target(Motion motion) {
   const std::string& codes = text_.Codes();
-  if (forward) {
-    if (pos >= codes.size()) return codes.size();
-    if (pairAt(codes, pos)) return pos + 2;
-    const CharClass start = classOf(codes[pos]);
-    while (pos < codes.size() && !pairAt(codes, pos) && classOf(codes[pos]) == start) ++pos;
-    while (pos < codes.size() && !pairAt(codes, pos) && classOf(codes[pos]) == CharClass::Space)
-      ++pos;
-    return pos;
-  }
-  if (pos == 0) return 0;
-  if (pairEndsAt(codes, pos)) return pos - 2;
-  while (pos > 0 && !pairEndsAt(codes, pos) && classOf(codes[pos - 1]) == CharClass::Space) --pos;
-  if (pos == 0 || pairEndsAt(codes, pos)) return pos;
-  const CharClass end = classOf(codes[pos - 1]);
-  while (pos > 0 && !pairEndsAt(codes, pos) && classOf(codes[pos - 1]) == end) --pos;
-  return pos;
-}
-
-std::size_t TMemo::target(Motion motion, bool* atLineEnd) {
-  const std::string& codes = text_.Codes();
-  *atLineEnd = false;
   switch (motion) {
     case Motion::PreviousChar:
-      return text_.PreviousBoundary(cursor_);
+      return {text_.PreviousBoundary(caret_.pos)};
     case Motion::NextChar:
-      return text_.NextBoundary(cursor_);
+      return {text_.NextBoundary(caret_.pos)};
     case Motion::PreviousWord:
-      return wordStep(cursor_, false);
+      return {text_.PreviousWordStep(caret_.pos)};
     case Motion::NextWord:
-      return wordStep(cursor_, true);
+      return {text_.NextWordStep(caret_.pos)};
     case Motion::LineStart:
-      return wrap().LineAt(codes, cursorLine()).start;
+      return {wrap().LineAt(codes, cursorLine()).start};
     case Motion::LineEnd: {
       const LineWrap::Line line = wrap().LineAt(codes, cursorLine());
-      if (line.last || line.end != line.next) return line.end;
+      if (line.last || line.end != line.next) return {line.end};
       // Where the line wraps: before the spaces it ends with, or at its very end.
       std::size_t end = line.end;
       while (end > line.start + 1 && codes[end - 1] == ' ') --end;
-      *atLineEnd = end == line.end;
-      return end;
+      return {end, end == line.end};
     }
     case Motion::PreviousLine:
     case Motion::NextLine:
@@ -378,35 +317,32 @@ std::size_t TMemo::target(Motion motion, bool* atLineEnd) {
         line = std::max<std::size_t>(wrap().LineCountUpTo(codes, current + step + 1), 1) - 1;
         line = std::min(line, current + step);
       }
-      if (line == current && !page) return cursor_;
-      if (preferredX_ < 0) preferredX_ = xOf(wrap().LineAt(codes, current), cursor_);
+      if (line == current && !page) return {caret_.pos};
+      if (preferredX_ < 0) preferredX_ = renderer().XOf(codes, wrap().LineAt(codes, current), caret_.pos);
       if (page) {
         const std::size_t shift = line > current ? line - current : current - line;
         scrollTo(line > current ? topLine_ + shift : (topLine_ > shift ? topLine_ - shift : 0));
       }
-      const LineWrap::Line found = wrap().LineAt(codes, line);
-      bool pastEnd = false;
-      const std::size_t pos = posAtX(found, preferredX_, &pastEnd);
-      *atLineEnd = pastEnd && !found.last && found.end == found.next;
-      return pos;
+      return renderer().CaretAtX(codes, wrap().LineAt(codes, line), preferredX_);
     }
     case Motion::TextStart:
-      return 0;
+      return {0};
     case Motion::TextEnd:
-      return codes.size();
+      return {codes.size()};
   }
-  return cursor_;
+  return {caret_.pos};
 }
 
-std::size_t TMemo::target(Motion motion) {
-  bool atLineEnd = false;
-  return target(motion, &atLineEnd);
+void TMemo::SetCursorPosition(std::size_t pos) { moveCursor({pos}, false); }
+
+void TMemo::SetSelection(std::size_t anchor, std::size_t pos) {
+  anchor_ = text_.Snap(anchor);
+  moveCursor({pos}, true);
 }
 
-void TMemo::moveCursor(std::size_t pos, bool select, bool atLineEnd) {
-  cursor_ = text_.Snap(pos);
-  if (!select) anchor_ = cursor_;
-  atLineEnd_ = atLineEnd;
+void TMemo::moveCursor(Caret to, bool select) {
+  caret_ = {text_.Snap(to.pos), to.atLineEnd};
+  if (!select) anchor_ = caret_.pos;
   text_.CloseStep();
   ensureCursorVisible();
   showCursorNow();
@@ -417,34 +353,9 @@ void TMemo::moveCursor(std::size_t pos, bool select, bool atLineEnd) {
 
 // Geometry --------------------------------------------------------------------
 
-std::int64_t TMemo::xOf(const LineWrap::Line& line, std::size_t pos) {
-  const std::string& codes = text_.Codes();
-  const LineWrap::Advances& advances = glyphs().Advances();
-  std::int64_t x = 0;
-  const std::size_t end = std::min(pos, line.end);
-  for (std::size_t i = line.start; i < end; ++i) x += advances[static_cast<unsigned char>(codes[i])];
-  return x;
-}
-
-std::size_t TMemo::posAtX(const LineWrap::Line& line, std::int64_t x, bool* pastEnd) {
-  const std::string& codes = text_.Codes();
-  const LineWrap::Advances& advances = glyphs().Advances();
-  std::int64_t left = 0;
-  for (std::size_t i = line.start; i < line.end; ++i) {
-    const std::int32_t advance = advances[static_cast<unsigned char>(codes[i])];
-    if (left + advance / 2 > x) {
-      *pastEnd = false;
-      return i;
-    }
-    left += advance;
-  }
-  *pastEnd = true;
-  return line.end;
-}
-
-std::size_t TMemo::posAt(QPoint point, bool* atLineEnd) {
+Caret TMemo::CaretAt(QPoint point) {
   const QRect area = textArea();
-  const int lineHeight = glyphs().LineHeight();
+  const int lineHeight = renderer().LineHeight();
   const int row = (point.y() - area.top()) / lineHeight - (point.y() < area.top() ? 1 : 0);
   std::size_t line = topLine_;
   if (row < 0) {
@@ -453,27 +364,24 @@ std::size_t TMemo::posAt(QPoint point, bool* atLineEnd) {
   } else {
     line += static_cast<std::size_t>(row);
   }
-  const LineWrap::Line found = wrap().LineAt(text_.Codes(), line);
-  bool pastEnd = false;
-  const std::size_t pos = posAtX(found, std::int64_t{point.x() - area.left()} * 64, &pastEnd);
-  *atLineEnd = pastEnd && !found.last && found.end == found.next && found.end > found.start;
-  return pos;
+  return renderer().CaretAtX(text_.Codes(), wrap().LineAt(text_.Codes(), line),
+                             std::int64_t{point.x() - area.left()} * 64);
 }
 
-QRect TMemo::characterRect(std::size_t pos) {
+QRect TMemo::CharacterRect(std::size_t pos) {
   const QRect area = textArea();
   const std::size_t line = wrap().LineOf(text_.Codes(), pos);
   const LineWrap::Line found = wrap_.LineAt(text_.Codes(), line);
-  const std::int64_t x = xOf(found, pos);
+  const std::int64_t x = renderer().XOf(text_.Codes(), found, pos);
   const std::int64_t advance =
-      pos < found.end ? glyphs().Advances()[static_cast<unsigned char>(text_.Codes()[pos])] : 0;
+      pos < found.end ? renderer().Advances()[static_cast<unsigned char>(text_.Codes()[pos])] : 0;
   const std::int64_t row = static_cast<std::int64_t>(line) - static_cast<std::int64_t>(topLine_);
   return QRect(area.left() + static_cast<int>(x / 64),
-               area.top() + static_cast<int>(row * glyphs().LineHeight()),
-               static_cast<int>(advance / 64), glyphs().LineHeight());
+               area.top() + static_cast<int>(row * renderer().LineHeight()),
+               static_cast<int>(advance / 64), renderer().LineHeight());
 }
 
-std::pair<std::size_t, std::size_t> TMemo::visualLineAt(std::size_t pos) {
+Span TMemo::VisualLineAt(std::size_t pos) {
   const LineWrap::Line line = wrap().LineAt(text_.Codes(), wrap_.LineOf(text_.Codes(), pos));
   return {line.start, line.next};
 }
@@ -481,9 +389,9 @@ std::pair<std::size_t, std::size_t> TMemo::visualLineAt(std::size_t pos) {
 QRect TMemo::cursorRect() {
   const QRect area = textArea();
   const std::size_t line = cursorLine();
-  const std::int64_t x = xOf(wrap().LineAt(text_.Codes(), line), cursor_) / 64;
+  const std::int64_t x = renderer().XOf(text_.Codes(), wrap().LineAt(text_.Codes(), line), caret_.pos) / 64;
   const std::int64_t row = static_cast<std::int64_t>(line) - static_cast<std::int64_t>(topLine_);
-  const int lineHeight = glyphs().LineHeight();
+  const int lineHeight = renderer().LineHeight();
   const auto top = static_cast<int>(
       std::clamp<std::int64_t>(area.top() + row * lineHeight, -lineHeight, height()));
   const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
@@ -527,204 +435,88 @@ void TMemo::paintEvent(QPaintEvent* event) {
 
   // The lines that meet the part to paint, a partly visible last one included.
   const QRect area = textArea();
-  const int lineHeight = glyphs().LineHeight();
+  const int lineHeight = renderer().LineHeight();
   const int firstRow = std::max(0, (dirty.top() - area.top()) / lineHeight);
   const int lastRow = std::max(0, (dirty.bottom() - area.top()) / lineHeight);
   const std::size_t count =
       wrap().LineCountUpTo(text_.Codes(), topLine_ + static_cast<std::size_t>(lastRow) + 1);
   for (std::size_t line = topLine_ + static_cast<std::size_t>(firstRow); line < count; ++line) {
-    paintLine(painter, wrap_.LineAt(text_.Codes(), line),
-              area.top() + static_cast<int>(line - topLine_) * lineHeight);
+    renderer().PaintLine(painter, text_.Codes(), wrap_.LineAt(text_.Codes(), line), Selection(),
+                         area, area.top() + static_cast<int>(line - topLine_) * lineHeight,
+                         palette());
   }
 
-  if (!hasFocus()) return;
-  QRect cursor = cursorRect();
-  if (!preedit_.isEmpty()) {
-    QFont underlined = font();
-    underlined.setUnderline(true);
-    painter.setFont(underlined);
-    painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(cursor.left(), cursor.top() + glyphs().Ascent(), preedit_);
-    cursor.translate(QFontMetrics(underlined).horizontalAdvance(preedit_), 0);
+  if (hasFocus()) {
+    renderer().PaintCursor(painter, cursorRect(), preedit_, cursorShown_, font(), palette());
   }
-  if (cursorShown_) painter.fillRect(cursor, palette().color(QPalette::Text));
 }
 
-void TMemo::paintLine(QPainter& painter, const LineWrap::Line& line, int top) {
-  const std::string& codes = text_.Codes();
-  const MemoGlyphs& table = glyphs();
-  const LineWrap::Advances& advances = table.Advances();
-  const QRect area = textArea();
-  const QPalette& colours = palette();
-  const int lineHeight = table.LineHeight();
-
-  // The selection's background, and a space's width for a selected line break.
-  const std::size_t selStart = std::max(selectionStart(), line.start);
-  const std::size_t selEnd = std::min(selectionEnd(), line.end);
-  const bool breakSelected =
-      hasSelection() && line.next > line.end && selectionStart() <= line.end &&
-      selectionEnd() >= line.next;
-  if (selStart < selEnd || breakSelected) {
-    const std::int64_t x0 = xOf(line, selStart) / 64;
-    std::int64_t x1 = xOf(line, selEnd) / 64;
-    if (breakSelected) x1 += advances[' '] / 64;
-    painter.fillRect(QRect(area.left() + static_cast<int>(x0), top, static_cast<int>(x1 - x0),
-                           lineHeight),
-                     colours.brush(QPalette::Highlight));
-  }
-
-  // A stand-in shows on a box of its own, set off from the background it
-  // stands on, so that it is told from the text's own characters at a glance.
-  const QColor text = colours.color(QPalette::Text);
-  const QColor selected = colours.color(QPalette::HighlightedText);
-  const QColor box = ui::Mix(colours.color(QPalette::Base), text, 0.18);
-  const QColor selectedBox = ui::SetOff(colours.color(QPalette::Highlight), 0.4, selected);
-  std::int64_t x = 0;
-  for (std::size_t i = line.start; i < line.end && x / 64 < area.width(); ++i) {
-    const auto code = static_cast<std::uint8_t>(codes[i]);
-    if (codepage::IsStandIn(code)) {
-      const int left = area.left() + static_cast<int>(x / 64);
-      const int right = area.left() + static_cast<int>((x + advances[code]) / 64);
-      const bool inSelection = i >= selectionStart() && i < selectionEnd();
-      painter.fillRect(QRect(left + 1, top + 1, std::max(1, right - left - 1), lineHeight - 2),
-                       inSelection ? selectedBox : box);
-    }
-    x += advances[code];
-  }
-
-  // The glyphs, in runs of one face and one colour; the stand-ins as
-  // outlines, filled and stroked.
-  QList<quint32> indexes;
-  QList<QPointF> positions;
-  int runFont = -1;
-  QColor runColour;
-  const QPointF origin(area.left(), top + table.Ascent());
-  const auto flush = [&] {
-    if (indexes.isEmpty()) return;
-    QGlyphRun run;
-    run.setRawFont(table.Fonts()[static_cast<std::size_t>(runFont)]);
-    run.setGlyphIndexes(indexes);
-    run.setPositions(positions);
-    painter.setPen(runColour);
-    painter.drawGlyphRun(origin, run);
-    indexes.clear();
-    positions.clear();
-  };
-  x = 0;
-  for (std::size_t i = line.start; i < line.end && x / 64 < area.width(); ++i) {
-    const auto code = static_cast<std::uint8_t>(codes[i]);
-    const MemoGlyphs::Glyph& glyph = table.GlyphOf(code);
-    const QColor& colour = i >= selectionStart() && i < selectionEnd() ? selected : text;
-    if (!glyph.outline.isEmpty()) {
-      painter.save();
-      painter.setRenderHint(QPainter::Antialiasing);
-      painter.translate(origin + QPointF(static_cast<qreal>(x) / 64, 0));
-      painter.fillPath(glyph.outline, colour);
-      painter.strokePath(glyph.outline, QPen(colour, kStandInStroke));
-      painter.restore();
-    } else if (glyph.font >= 0) {
-      if (glyph.font != runFont || colour != runColour) {
-        flush();
-        runFont = glyph.font;
-        runColour = colour;
-      }
-      indexes.append(glyph.index);
-      positions.append(QPointF(static_cast<qreal>(x) / 64, 0));
-    }
-    x += advances[code];
-  }
-  flush();
-}
 
 // Keyboard ------------------------------------------------------------------------
 
-bool TMemo::handleCommand(QKeyEvent* event) {
-  const auto plain = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-  if (event->key() == Qt::Key_Backspace && plain == Qt::NoModifier) {
-    deleteSelectionOr(Motion::PreviousChar);
-  } else if (event->matches(Key::Undo)) {
-    Undo();
-  } else if (event->matches(Key::Redo)) {
-    Redo();
-  } else if (event->matches(Key::Copy)) {
-    CopyToClipboard();
-  } else if (event->matches(Key::Cut)) {
-    CutToClipboard();
-  } else if (event->matches(Key::Paste)) {
-    PasteFromClipboard();
-  } else if (event->matches(Key::SelectAll)) {
-    SelectAll();
-  } else if (event->matches(Key::Deselect)) {
-    moveCursor(cursor_, false);
-  } else if (event->matches(Key::Delete)) {
-    deleteSelectionOr(Motion::NextChar);
-  } else if (event->matches(Key::DeleteStartOfWord)) {
-    deleteSelectionOr(Motion::PreviousWord);
-  } else if (event->matches(Key::DeleteEndOfWord)) {
-    deleteSelectionOr(Motion::NextWord);
-  } else if (event->matches(Key::DeleteEndOfLine)) {
-    deleteSelectionOr(Motion::LineEnd);
-  } else if (event->matches(Key::InsertParagraphSeparator) ||
-             event->matches(Key::InsertLineSeparator)) {
-    edit(selectionStart(), selectionEnd(), "\r\n");
-  } else {
-    return false;
+void TMemo::run(KeyAction action) {
+  switch (action.kind) {
+    case KeyAction::Kind::Run:
+      run(action.command);
+      return;
+    case KeyAction::Kind::Delete:
+      deleteSelectionOr(action.motion);
+      return;
+    case KeyAction::Kind::Move:
+    case KeyAction::Kind::Select:
+      moveBy(action.motion, action.kind == KeyAction::Kind::Select);
+      return;
   }
-  return true;
 }
 
-const std::vector<std::pair<TMemo::MotionKeys, TMemo::Motion>>& TMemo::motionKeys() {
-  static const std::vector<std::pair<MotionKeys, Motion>> table = {
-      {{Key::MoveToPreviousChar, Key::SelectPreviousChar}, Motion::PreviousChar},
-      {{Key::MoveToNextChar, Key::SelectNextChar}, Motion::NextChar},
-      {{Key::MoveToPreviousWord, Key::SelectPreviousWord}, Motion::PreviousWord},
-      {{Key::MoveToNextWord, Key::SelectNextWord}, Motion::NextWord},
-      {{Key::MoveToStartOfLine, Key::SelectStartOfLine}, Motion::LineStart},
-      {{Key::MoveToEndOfLine, Key::SelectEndOfLine}, Motion::LineEnd},
-      {{Key::MoveToPreviousLine, Key::SelectPreviousLine}, Motion::PreviousLine},
-      {{Key::MoveToNextLine, Key::SelectNextLine}, Motion::NextLine},
-      {{Key::MoveToPreviousPage, Key::SelectPreviousPage}, Motion::PreviousPage},
-      {{Key::MoveToNextPage, Key::SelectNextPage}, Motion::NextPage},
-      {{Key::MoveToStartOfDocument, Key::SelectStartOfDocument}, Motion::TextStart},
-      {{Key::MoveToEndOfDocument, Key::SelectEndOfDocument}, Motion::TextEnd},
-  };
-  return table;
+void TMemo::run(Command command) {
+  switch (command) {
+    case Command::Undo:
+      Undo();
+      return;
+    case Command::Redo:
+      Redo();
+      return;
+    case Command::Copy:
+      CopyToClipboard();
+      return;
+    case Command::Cut:
+      CutToClipboard();
+      return;
+    case Command::Paste:
+      PasteFromClipboard();
+      return;
+    case Command::SelectAll:
+      SelectAll();
+      return;
+    case Command::Deselect:
+      moveCursor({caret_.pos}, false);
+      return;
+    case Command::InsertLineBreak:
+      edit(Selection().start, Selection().end, "\r\n");
+      return;
+  }
 }
 
-bool TMemo::handleMotion(QKeyEvent* event) {
-  for (const auto& [keys, motion] : motionKeys()) {
-    const bool select = event->matches(keys.select);
-    if (!select && !event->matches(keys.move)) continue;
-    const bool vertical = motion == Motion::PreviousLine || motion == Motion::NextLine ||
-                          motion == Motion::PreviousPage || motion == Motion::NextPage;
-    if (!vertical) preferredX_ = -1;
-    if (!select && hasSelection() &&
-        (motion == Motion::PreviousChar || motion == Motion::NextChar)) {
-      // An arrow on a selection goes to its side.
-      moveCursor(motion == Motion::PreviousChar ? selectionStart() : selectionEnd(), false);
-      return true;
-    }
-    bool atLineEnd = false;
-    const std::size_t pos = target(motion, &atLineEnd);
-    moveCursor(pos, select, atLineEnd);
-    return true;
+void TMemo::moveBy(Motion motion, bool select) {
+  if (!IsVertical(motion)) preferredX_ = -1;
+  if (!select && hasSelection() &&
+      (motion == Motion::PreviousChar || motion == Motion::NextChar)) {
+    // An arrow on a selection goes to its side.
+    moveCursor({motion == Motion::PreviousChar ? Selection().start : Selection().end}, false);
+    return;
   }
-  return false;
+  moveCursor(target(motion), select);
 }
 
-bool TMemo::takesKey(QKeyEvent* event) {
-  for (const Key key : kCommandKeys) {
-    if (event->matches(key)) return true;
-  }
-  for (const auto& [keys, motion] : motionKeys()) {
-    if (event->matches(keys.move) || event->matches(keys.select)) return true;
-  }
-  return event->key() == Qt::Key_Backspace ||
-         (IsTypedText(*event) && !(event->modifiers() & Qt::AltModifier));
+bool TMemo::takesKey(const QKeyEvent& event) {
+  return ActionOf(event) || event.key() == Qt::Key_Backspace ||
+         (IsTypedText(event) && !(event.modifiers() & Qt::AltModifier));
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
-  if (handleCommand(event) || handleMotion(event)) {
+  if (const std::optional<KeyAction> action = ActionOf(*event)) {
+    run(*action);
     event->accept();
     return;
   }
@@ -741,7 +533,7 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TMemo::event(QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride && takesKey(static_cast<QKeyEvent*>(event))) {
+  if (event->type() == QEvent::ShortcutOverride && takesKey(*static_cast<QKeyEvent*>(event))) {
     event->accept();
     return true;
   }
@@ -765,10 +557,10 @@ std::size_t TMemo::stepBoundaries(std::size_t pos, int steps) const {
 }
 
 void TMemo::inputMethodEvent(QInputMethodEvent* event) {
-  std::size_t from = selectionStart();
-  std::size_t to = selectionEnd();
+  std::size_t from = Selection().start;
+  std::size_t to = Selection().end;
   if (event->replacementLength() > 0) {
-    from = stepBoundaries(cursor_, event->replacementStart());
+    from = stepBoundaries(caret_.pos, event->replacementStart());
     to = stepBoundaries(from, event->replacementLength());
   }
   if (!event->commitString().isEmpty() || from != to) {
@@ -780,18 +572,10 @@ void TMemo::inputMethodEvent(QInputMethodEvent* event) {
   event->accept();
 }
 
-TMemo::Surrounding TMemo::surrounding() const {
+Span TMemo::surrounding() const {
   // Within the paragraph that holds the cursor, and no further than a page
   // of text either way, so that a paragraph of megabytes costs no more.
-  const std::string_view codes = text_.Codes();
-  Surrounding around;
-  around.start = cursor_ > kSurroundingCodes ? text_.Snap(cursor_ - kSurroundingCodes) : 0;
-  around.end = std::min(codes.size(), text_.Snap(cursor_ + kSurroundingCodes));
-  const std::size_t before = codes.substr(around.start, cursor_ - around.start).rfind("\r\n");
-  if (before != std::string_view::npos) around.start += before + 2;
-  const std::size_t after = codes.substr(cursor_, around.end - cursor_).find("\r\n");
-  if (after != std::string_view::npos) around.end = cursor_ + after;
-  return around;
+  return text_.ParagraphAt(caret_.pos, kSurroundingCodes);
 }
 
 QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
@@ -810,19 +594,20 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImHints:
       return static_cast<int>(Qt::ImhMultiLine);
     case Qt::ImSurroundingText: {
-      const Surrounding around = surrounding();
+      const Span around = surrounding();
       return codepage::fromSingleByte(codes.substr(around.start, around.end - around.start));
     }
     case Qt::ImCursorPosition:
-      return shownLength(surrounding().start, cursor_);
+      return shownLength(surrounding().start, caret_.pos);
     case Qt::ImAnchorPosition: {
-      const Surrounding around = surrounding();
+      const Span around = surrounding();
       const std::size_t anchor = std::clamp(anchor_, around.start, around.end);
       return shownLength(around.start, anchor);
     }
     case Qt::ImCurrentSelection: {
-      const std::size_t end = std::min(selectionEnd(), selectionStart() + kSurroundingCodes);
-      return codepage::fromSingleByte(codes.substr(selectionStart(), end - selectionStart()));
+      const Span selected = Selection();
+      const std::size_t end = std::min(selected.end, selected.start + kSurroundingCodes);
+      return codepage::fromSingleByte(codes.substr(selected.start, end - selected.start));
     }
     default:
       return QFrame::inputMethodQuery(query);
@@ -832,12 +617,11 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
 // Mouse -------------------------------------------------------------------------------
 
 void TMemo::mousePressEvent(QMouseEvent* event) {
-  bool atLineEnd = false;
-  const std::size_t pos = posAt(event->position().toPoint(), &atLineEnd);
+  const Caret caret = CaretAt(event->position().toPoint());
   if (event->button() == Qt::MiddleButton) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->supportsSelection()) return;
-    moveCursor(pos, false, atLineEnd);
+    moveCursor(caret, false);
     const ui::BusyCursor busy;
     pasteFrom(clipboard->mimeData(QClipboard::Selection));
     return;
@@ -847,38 +631,28 @@ void TMemo::mousePressEvent(QMouseEvent* event) {
       (event->position().toPoint() - tripleClickPoint_).manhattanLength() <
           QApplication::startDragDistance()) {
     // A third click takes the whole paragraph.
-    const std::string& codes = text_.Codes();
-    const std::size_t before = pos >= 2 ? codes.rfind("\r\n", pos - 2) : std::string::npos;
-    anchor_ = before == std::string::npos || pos < 2 ? 0 : before + 2;
-    const std::size_t after = codes.find("\r\n", pos);
-    moveCursor(after == std::string::npos ? codes.size() : after, true);
+    const Span paragraph = text_.ParagraphAt(caret.pos);
+    SetSelection(paragraph.start, paragraph.end);
     return;
   }
   dragging_ = true;
-  moveCursor(pos, event->modifiers() & Qt::ShiftModifier, atLineEnd);
+  moveCursor(caret, event->modifiers() & Qt::ShiftModifier);
 }
 
 void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  bool atLineEnd = false;
-  selectWordAt(posAt(event->position().toPoint(), &atLineEnd));
+  selectWordAt(CaretAt(event->position().toPoint()).pos);
   tripleClickPoint_ = event->position().toPoint();
   tripleClickTimer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
 }
 
 void TMemo::selectWordAt(std::size_t pos) {
-  const std::string& codes = text_.Codes();
-  if (pos >= codes.size() || pairAt(codes, pos)) {
-    moveCursor(pos, false);
+  const Span word = text_.WordAt(pos);
+  if (word.Empty()) {
+    moveCursor({pos}, false);
     return;
   }
-  const CharClass kind = classOf(codes[pos]);
-  std::size_t start = pos;
-  while (start > 0 && !pairEndsAt(codes, start) && classOf(codes[start - 1]) == kind) --start;
-  std::size_t end = pos;
-  while (end < codes.size() && !pairAt(codes, end) && classOf(codes[end]) == kind) ++end;
-  anchor_ = start;
-  moveCursor(end, true);
+  SetSelection(word.start, word.end);
 }
 
 void TMemo::mouseMoveEvent(QMouseEvent* event) {
@@ -890,8 +664,7 @@ void TMemo::mouseMoveEvent(QMouseEvent* event) {
   } else {
     dragScrollTimer_.stop();
   }
-  bool atLineEnd = false;
-  moveCursor(posAt(dragPoint_, &atLineEnd), true, atLineEnd);
+  moveCursor(CaretAt(dragPoint_), true);
 }
 
 void TMemo::mouseReleaseEvent(QMouseEvent* event) {
@@ -946,7 +719,7 @@ QMenu* TMemo::createStandardContextMenu() {
       ->setEnabled(clipboard && clipboard->hasText());
   menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this,
                   guarded([this] {
-                    if (hasSelection()) edit(selectionStart(), selectionEnd(), {});
+                    if (hasSelection()) edit(Selection().start, Selection().end, {});
                   }))
       ->setEnabled(selected);
   menu->addSeparator();
@@ -985,10 +758,8 @@ void TMemo::timerEvent(QTimerEvent* event) {
     } else {
       scrollTo(topLine_ + 1);
     }
-    bool atLineEnd = false;
-    const std::size_t pos = posAt(dragPoint_, &atLineEnd);
-    cursor_ = text_.Snap(pos);
-    atLineEnd_ = atLineEnd;
+    const Caret caret = CaretAt(dragPoint_);
+    caret_ = {text_.Snap(caret.pos), caret.atLineEnd};
     update();
   } else if (event->timerId() == tripleClickTimer_.timerId()) {
     tripleClickTimer_.stop();

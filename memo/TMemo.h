@@ -2,26 +2,26 @@
 
 #include <QBasicTimer>
 #include <QFrame>
-#include <QKeySequence>
 #include <QPoint>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
+#include "Caret.h"
 #include "LineWrap.h"
+#include "MemoKeys.h"
 #include "MemoText.h"
+#include "Motion.h"
+#include "Span.h"
 
 class QMenu;
 class QMimeData;
-class QPainter;
 
 namespace quillmar::memo {
 
-class MemoGlyphs;
+class MemoRenderer;
 class TMemo;
 
 // The lines of a memo, as the window's commands use them.
@@ -72,6 +72,29 @@ class TMemo : public QFrame {
   // The menu of these commands, in the user's language; the caller owns it.
   QMenu* createStandardContextMenu();
 
+  // The cursor and the selection, for the memo's accessible interface as for
+  // any caller: positions in the memo's codes, points in its coordinates.
+  const MemoText& Content() const { return text_; }
+  std::size_t CursorPosition() const { return caret_.pos; }
+  // The selection, from its start to its end whichever way it was made;
+  // empty without one.
+  Span Selection() const {
+    return {std::min(caret_.pos, anchor_), std::max(caret_.pos, anchor_)};
+  }
+  // Moves the cursor to `pos` and ends the selection.
+  void SetCursorPosition(std::size_t pos);
+  // Selects from `anchor` to `pos`; the cursor goes to `pos`.
+  void SetSelection(std::size_t anchor, std::size_t pos);
+  // Replaces `span` by `codes` as the user would: an undo step of its own,
+  // the cursor after the new codes.
+  void Replace(Span span, std::string codes);
+  // The cursor nearest to `point`.
+  Caret CaretAt(QPoint point);
+  // Where the code at `pos` is drawn, and the line, as it wraps, that holds
+  // it (with its line break).
+  QRect CharacterRect(std::size_t pos);
+  Span VisualLineAt(std::size_t pos);
+
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  signals:
@@ -96,21 +119,6 @@ class TMemo : public QFrame {
 
  private:
   friend class TStrings;
-  friend class TMemoAccessible;
-  enum class Motion {
-    PreviousChar,
-    NextChar,
-    PreviousWord,
-    NextWord,
-    LineStart,
-    LineEnd,
-    PreviousLine,
-    NextLine,
-    PreviousPage,
-    NextPage,
-    TextStart,
-    TextEnd
-  };
 
   // The program's changes: not undo steps.
   void assignByProgram(std::string codes);
@@ -121,7 +129,7 @@ class TMemo : public QFrame {
   // in stand, after taking out `takes`; then moves the cursor after them,
   // lets the view follow and tells screen readers.
   template <typename Step>
-  void change(MemoText::Span takes, Step step);
+  void change(Span takes, Step step);
   void afterChange(std::size_t from);
   // Shows a change the user made from `from` on.
   void showChange(std::size_t from, QRect oldCursor, std::size_t oldTop);
@@ -129,50 +137,32 @@ class TMemo : public QFrame {
   void deleteSelectionOr(Motion motion);
   void pasteFrom(const QMimeData* source);
 
-  // Keys: the commands, the cursor's motions, and whether a key is either.
-  struct MotionKeys {
-    QKeySequence::StandardKey move;
-    QKeySequence::StandardKey select;
-  };
-  static const std::vector<std::pair<MotionKeys, Motion>>& motionKeys();
-  bool handleCommand(QKeyEvent* event);
-  bool handleMotion(QKeyEvent* event);
-  static bool takesKey(QKeyEvent* event);
+  // What the keys do, and whether a key is one the memo takes before the
+  // window's shortcuts see it.
+  void run(KeyAction action);
+  void run(Command command);
+  void moveBy(Motion motion, bool select);
+  static bool takesKey(const QKeyEvent& event);
 
-  // Where a motion takes the cursor; `atLineEnd` tells whether it stands at
-  // the end of a wrapped line rather than at the start of the next.
-  std::size_t target(Motion motion, bool* atLineEnd);
-  std::size_t target(Motion motion);
-  std::size_t wordStep(std::size_t pos, bool forward) const;
+  // Where a motion takes the cursor.
+  Caret target(Motion motion);
   std::size_t stepBoundaries(std::size_t pos, int steps) const;
-  void moveCursor(std::size_t pos, bool select, bool atLineEnd = false);
+  void moveCursor(Caret to, bool select);
   void selectWordAt(std::size_t pos);
-  bool hasSelection() const { return cursor_ != anchor_; }
-  std::size_t selectionStart() const { return std::min(cursor_, anchor_); }
-  std::size_t selectionEnd() const { return std::max(cursor_, anchor_); }
+  bool hasSelection() const { return caret_.pos != anchor_; }
   void setPrimarySelection() const;
 
   // The text around the cursor that an input method sees.
-  struct Surrounding {
-    std::size_t start = 0;
-    std::size_t end = 0;
-  };
-  Surrounding surrounding() const;
+  Span surrounding() const;
 
-  // Geometry. x is in 1/64 pixel from the start of a line. The glyphs and
-  // the lines are found again after a change of font or size.
-  const MemoGlyphs& glyphs();
+  // Geometry. The renderer and the lines are made again after a change of
+  // font or size.
+  const MemoRenderer& renderer();
   LineWrap& wrap();
   QRect textArea() const;
   int fullyVisibleLines();
   std::size_t cursorLine();
-  std::int64_t xOf(const LineWrap::Line& line, std::size_t pos);
-  std::size_t posAtX(const LineWrap::Line& line, std::int64_t x, bool* pastEnd);
-  std::size_t posAt(QPoint point, bool* atLineEnd);
   QRect cursorRect();
-  // Where the code at `pos` is drawn, and the visual line that holds it.
-  QRect characterRect(std::size_t pos);
-  std::pair<std::size_t, std::size_t> visualLineAt(std::size_t pos);
   // Tells a screen reader, if one listens, of a change or of the cursor.
   void tellChange(std::size_t from, const QString& removed, std::size_t insertedLength);
   void tellCursor();
@@ -180,17 +170,13 @@ class TMemo : public QFrame {
   void ensureCursorVisible();
   void showCursorNow();
 
-  void paintLine(QPainter& painter, const LineWrap::Line& line, int top);
-
   MemoText text_;
   LineWrap wrap_;
-  std::unique_ptr<MemoGlyphs> glyphs_;
+  std::unique_ptr<MemoRenderer> renderer_;
   TStrings lines_{*this};
 
-  std::size_t cursor_ = 0;
+  Caret caret_;
   std::size_t anchor_ = 0;
-  // A cursor where a line wraps stands at the end of the upper line.
-  bool atLineEnd_ = false;
   std::int64_t preferredX_ = -1;  // kept while moving up and down
   std::size_t topLine_ = 0;
   QString preedit_;

@@ -19,6 +19,14 @@ TMemoAccessible::TMemoAccessible(TMemo* memo) : QAccessibleWidget(memo, QAccessi
 
 TMemo& TMemoAccessible::memo() const { return *static_cast<TMemo*>(widget()); }
 
+const MemoText& TMemoAccessible::content() const { return memo().Content(); }
+
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): offsets as Qt's interface gives them
+Span TMemoAccessible::spanOf(int startOffset, int endOffset) const {
+  return {content().PositionOfShownOffset(startOffset),
+          content().PositionOfShownOffset(std::max(startOffset, endOffset))};
+}
+
 QAccessible::State TMemoAccessible::state() const {
   QAccessible::State state = QAccessibleWidget::state();
   state.editable = true;
@@ -43,59 +51,60 @@ QString TMemoAccessible::text(QAccessible::Text t) const {
 
 void TMemoAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   *startOffset = *endOffset = 0;
-  if (selectionIndex != 0 || !memo().hasSelection()) return;
-  *startOffset = memo().text_.ShownOffset(memo().selectionStart());
-  *endOffset = memo().text_.ShownOffset(memo().selectionEnd());
+  const Span selected = memo().Selection();
+  if (selectionIndex != 0 || selected.Empty()) return;
+  *startOffset = content().ShownOffset(selected.start);
+  *endOffset = content().ShownOffset(selected.end);
 }
 
-int TMemoAccessible::selectionCount() const { return memo().hasSelection() ? 1 : 0; }
+int TMemoAccessible::selectionCount() const { return memo().Selection().Empty() ? 0 : 1; }
 
 void TMemoAccessible::addSelection(int startOffset, int endOffset) {
   setSelection(0, startOffset, endOffset);
 }
 
 void TMemoAccessible::removeSelection(int selectionIndex) {
-  if (selectionIndex == 0) memo().moveCursor(memo().cursor_, false);
+  if (selectionIndex == 0) memo().SetCursorPosition(memo().CursorPosition());
 }
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): Qt's interface
 void TMemoAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
   if (selectionIndex != 0) return;
-  memo().anchor_ = memo().text_.PositionOfShownOffset(startOffset);
-  memo().moveCursor(memo().text_.PositionOfShownOffset(endOffset), true);
+  memo().SetSelection(content().PositionOfShownOffset(startOffset),
+                      content().PositionOfShownOffset(endOffset));
 }
 
-int TMemoAccessible::cursorPosition() const { return memo().text_.ShownOffset(memo().cursor_); }
+int TMemoAccessible::cursorPosition() const {
+  return content().ShownOffset(memo().CursorPosition());
+}
 
 void TMemoAccessible::setCursorPosition(int position) {
-  memo().moveCursor(memo().text_.PositionOfShownOffset(position), false);
+  memo().SetCursorPosition(content().PositionOfShownOffset(position));
 }
 
 // Text ---------------------------------------------------------------------------
 
 QString TMemoAccessible::text(int startOffset, int endOffset) const {
-  const MemoText& text = memo().text_;
-  const std::size_t from = text.PositionOfShownOffset(startOffset);
-  const std::size_t to = text.PositionOfShownOffset(std::max(startOffset, endOffset));
-  return codepage::fromSingleByte(std::string_view(text.Codes()).substr(from, to - from));
+  const Span span = spanOf(startOffset, endOffset);
+  return codepage::fromSingleByte(
+      std::string_view(content().Codes()).substr(span.start, span.Length()));
 }
 
 int TMemoAccessible::characterCount() const {
-  return memo().text_.ShownOffset(memo().text_.Size());
+  return content().ShownOffset(content().Size());
 }
 
 QRect TMemoAccessible::characterRect(int offset) const {
-  const QRect rect = memo().characterRect(memo().text_.PositionOfShownOffset(offset));
+  const QRect rect = memo().CharacterRect(content().PositionOfShownOffset(offset));
   return QRect(memo().mapToGlobal(rect.topLeft()), rect.size());
 }
 
 int TMemoAccessible::offsetAtPoint(const QPoint& point) const {
-  bool atLineEnd = false;
-  return memo().text_.ShownOffset(memo().posAt(memo().mapFromGlobal(point), &atLineEnd));
+  return content().ShownOffset(memo().CaretAt(memo().mapFromGlobal(point)).pos);
 }
 
 void TMemoAccessible::scrollToSubstring(int startIndex, int) {
-  memo().moveCursor(memo().text_.PositionOfShownOffset(startIndex), false);
+  memo().SetCursorPosition(content().PositionOfShownOffset(startIndex));
 }
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): Qt's interface
@@ -109,21 +118,19 @@ std::pair<int, int> TMemoAccessible::unitAt(int offset,
                                             QAccessible::TextBoundaryType type) const {
   const int count = characterCount();
   offset = std::clamp(offset, 0, count);
-  const MemoText& text = memo().text_;
+  const MemoText& text = content();
   switch (type) {
     case QAccessible::CharBoundary:
       return {offset, std::min(offset + 1, count)};
     case QAccessible::LineBoundary: {
-      const auto [start, next] = memo().visualLineAt(text.PositionOfShownOffset(offset));
-      return {text.ShownOffset(start), text.ShownOffset(next)};
+      const Span line = memo().VisualLineAt(text.PositionOfShownOffset(offset));
+      return {text.ShownOffset(line.start), text.ShownOffset(line.end)};
     }
     case QAccessible::ParagraphBoundary: {
-      const std::string& codes = text.Codes();
-      const std::size_t pos = text.PositionOfShownOffset(offset);
-      const std::size_t before = pos >= 2 ? codes.rfind("\r\n", pos - 2) : std::string::npos;
-      const std::size_t after = codes.find("\r\n", pos);
-      return {before == std::string::npos ? 0 : text.ShownOffset(before + 2),
-              after == std::string::npos ? count : text.ShownOffset(after + 2)};
+      // A paragraph, to a screen reader, ends after its line break.
+      const Span paragraph = text.ParagraphAt(text.PositionOfShownOffset(offset));
+      return {text.ShownOffset(paragraph.start),
+              text.ShownOffset(text.NextBoundary(paragraph.end))};
     }
     case QAccessible::WordBoundary:
     case QAccessible::SentenceBoundary: {
@@ -183,9 +190,7 @@ void TMemoAccessible::insertText(int offset, const QString& text) {
 }
 
 void TMemoAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
-  const std::size_t from = memo().text_.PositionOfShownOffset(startOffset);
-  const std::size_t to = memo().text_.PositionOfShownOffset(std::max(startOffset, endOffset));
-  memo().edit(from, to, codepage::toSingleByte(text));
+  memo().Replace(spanOf(startOffset, endOffset), codepage::toSingleByte(text));
 }
 
 }  // namespace quillmar::memo

@@ -6,8 +6,11 @@
 
 #include <QAccessibleWidget>
 
+#include "Span.h"
+
 namespace quillmar::memo {
 
+class MemoText;
 class TMemo;
 
 class TMemoAccessible : public QAccessibleWidget,
@@ -51,6 +54,9 @@ class TMemoAccessible : public QAccessibleWidget,
 
  private:
   TMemo& memo() const;
+  const MemoText& content() const;
+  // The codes between two offsets; an end before the start takes none.
+  Span spanOf(int startOffset, int endOffset) const;
   // The unit of text of the given kind that holds `offset`, as offsets.
   std::pair<int, int> unitAt(int offset, QAccessible::TextBoundaryType type) const;
 };

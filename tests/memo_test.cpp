@@ -231,6 +231,73 @@ class MemoTest : public QObject {
     QCOMPARE(w.Memo1->inputMethodQuery(Qt::ImCursorPosition).toInt(), 2);
   }
 
+  void theCursorAndSelectionAreOpenToCallers_data() {
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QByteArray>("replaced");
+    const auto row = [](const char* name, int anchor, int cursor, const QByteArray& replaced) {
+      QTest::newRow(name) << anchor << cursor << replaced;
+    };
+    // "ab\r\ncd": the line break is one step for the cursor, codes 2 and 3.
+    row("forward", 1, 4, "aXcd");
+    row("backward", 4, 1, "aXcd");
+    row("nothing selected", 2, 2, "abX\r\ncd");
+    row("between CR and LF counts as after the pair", 3, 5, "ab\r\nXd");
+    row("the whole text", 0, 6, "X");
+  }
+
+  void theCursorAndSelectionAreOpenToCallers() {
+    QFETCH(int, anchor);
+    QFETCH(int, cursor);
+    QFETCH(QByteArray, replaced);
+    Window w;
+    w.Memo1->setFocus();
+    perform(w.Memo1, {"t:ab", "Return", "t:cd"});
+    const auto pos = [](int at) { return static_cast<std::size_t>(at); };
+    const auto snapped = [&](int at) { return pos(at == 3 ? 4 : at); };
+    w.Memo1->SetSelection(pos(anchor), pos(cursor));
+    QCOMPARE(w.Memo1->CursorPosition(), snapped(cursor));
+    const quillmar::memo::Span selection = w.Memo1->Selection();
+    QCOMPARE(selection.start, std::min(snapped(anchor), snapped(cursor)));
+    QCOMPARE(selection.end, std::max(snapped(anchor), snapped(cursor)));
+    // Typing after the replacement lands after the new codes, and one undo
+    // takes the replacement back as a whole.
+    w.Memo1->Replace(selection, "X");
+    QCOMPARE(QByteArray::fromStdString(w.Memo1->Text()), replaced);
+    QCOMPARE(w.Memo1->CursorPosition(), selection.start + 1);
+    perform(w.Memo1, {"Ctrl+Z"});
+    QCOMPARE(w.Memo1->Text(), "ab\r\ncd");
+    w.Memo1->SetCursorPosition(1);
+    QVERIFY(w.Memo1->Selection().Empty());
+    perform(w.Memo1, {"t:|"});
+    QCOMPARE(w.Memo1->Text(), "a|b\r\ncd");
+  }
+
+  void aCharactersRectangleAndTheHitTestAgree() {
+    Window w;
+    w.Memo1->setFocus();
+    perform(w.Memo1, {"t:Hallo Welt"});
+    // The rectangles stand side by side from where the cursor stands at the
+    // start to where it stands at the end, as the keys place it.
+    const int start = characterCentre(w.Memo1, 0).x() - w.Memo1->CharacterRect(0).width() / 2;
+    QTest::keyClick(w.Memo1, Qt::Key_Home);
+    QCOMPARE(w.Memo1->CharacterRect(0).left(), cursorRect(w.Memo1).left());
+    int right = start;
+    for (std::size_t at = 0; at < 10; ++at) {
+      const QRect rect = w.Memo1->CharacterRect(at);
+      QVERIFY(rect.width() > 2);
+      QVERIFY(std::abs(rect.left() - right) <= 1);  // advances are in fractions of a pixel
+      right = rect.right() + 1;
+      const quillmar::memo::Caret hit =
+          w.Memo1->CaretAt(QPoint(rect.left() + 1, rect.center().y()));
+      QCOMPARE(hit.pos, at);
+      QVERIFY(!hit.atLineEnd);
+    }
+    QTest::keyClick(w.Memo1, Qt::Key_End);
+    QVERIFY(std::abs(cursorRect(w.Memo1).left() - right) <= 1);
+    QCOMPARE(w.Memo1->VisualLineAt(4), (quillmar::memo::Span{0, 10}));
+  }
+
   void theContextMenuOffersTheCommands() {
     Window w;
     w.Memo1->setFocus();

@@ -1,0 +1,32 @@
+#pragma once
+
+// The keys a memo takes: one table from the platform's standard keys to
+// what each does, and Backspace, which has no standard key of its own.
+
+#include <optional>
+
+#include "Motion.h"
+
+class QKeyEvent;
+
+namespace quillmar::memo {
+
+enum class Command { Undo, Redo, Copy, Cut, Paste, SelectAll, Deselect, InsertLineBreak };
+
+struct KeyAction {
+  enum class Kind {
+    Run,     // runs `command`
+    Delete,  // deletes the selection, or from the cursor to where `motion` goes
+    Move,    // moves the cursor by `motion`
+    Select,  // moves the cursor by `motion`, extending the selection
+  };
+  Kind kind = Kind::Run;
+  Command command = Command::Undo;
+  Motion motion = Motion::NextChar;
+};
+
+// What a key press does in a memo, if it is one of its keys; typed text is
+// not among them.
+std::optional<KeyAction> ActionOf(const QKeyEvent& event);
+
+}  // namespace quillmar::memo
