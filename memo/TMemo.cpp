@@ -233,7 +233,7 @@ void TMemo::pasteFrom(const QMimeData* source) {
   }
 }
 
-void TMemo::SelectAll() { SetSelection(0, text_.Size()); }
+void TMemo::SelectAll() { SetSelection(0, {text_.Size()}); }
 
 void TMemo::CopyToClipboard() const {
   if (!hasSelection()) return;
@@ -335,9 +335,9 @@ Caret TMemo::target(Motion motion) {
 
 void TMemo::SetCursorPosition(std::size_t pos) { moveCursor({pos}, false); }
 
-void TMemo::SetSelection(std::size_t anchor, std::size_t pos) {
+void TMemo::SetSelection(std::size_t anchor, Caret cursor) {
   anchor_ = text_.Snap(anchor);
-  moveCursor({pos}, true);
+  moveCursor(cursor, true);
 }
 
 void TMemo::moveCursor(Caret to, bool select) {
@@ -632,7 +632,7 @@ void TMemo::mousePressEvent(QMouseEvent* event) {
           QApplication::startDragDistance()) {
     // A third click takes the whole paragraph.
     const Span paragraph = text_.ParagraphAt(caret.pos);
-    SetSelection(paragraph.start, paragraph.end);
+    SetSelection(paragraph.start, {paragraph.end});
     return;
   }
   dragging_ = true;
@@ -652,7 +652,7 @@ void TMemo::selectWordAt(std::size_t pos) {
     moveCursor({pos}, false);
     return;
   }
-  SetSelection(word.start, word.end);
+  SetSelection(word.start, {word.end});
 }
 
 void TMemo::mouseMoveEvent(QMouseEvent* event) {

@@ -83,8 +83,8 @@ class TMemo : public QFrame {
   }
   // Moves the cursor to `pos` and ends the selection.
   void SetCursorPosition(std::size_t pos);
-  // Selects from `anchor` to `pos`; the cursor goes to `pos`.
-  void SetSelection(std::size_t anchor, std::size_t pos);
+  // Selects from `anchor` to the cursor, which goes to `cursor`.
+  void SetSelection(std::size_t anchor, Caret cursor);
   // Replaces `span` by `codes` as the user would: an undo step of its own,
   // the cursor after the new codes.
   void Replace(Span span, std::string codes);

@@ -71,7 +71,7 @@ void TMemoAccessible::removeSelection(int selectionIndex) {
 void TMemoAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
   if (selectionIndex != 0) return;
   memo().SetSelection(content().PositionOfShownOffset(startOffset),
-                      content().PositionOfShownOffset(endOffset));
+                      {content().PositionOfShownOffset(endOffset)});
 }
 
 int TMemoAccessible::cursorPosition() const {

@@ -255,7 +255,7 @@ class MemoTest : public QObject {
     perform(w.Memo1, {"t:ab", "Return", "t:cd"});
     const auto pos = [](int at) { return static_cast<std::size_t>(at); };
     const auto snapped = [&](int at) { return pos(at == 3 ? 4 : at); };
-    w.Memo1->SetSelection(pos(anchor), pos(cursor));
+    w.Memo1->SetSelection(pos(anchor), {pos(cursor)});
     QCOMPARE(w.Memo1->CursorPosition(), snapped(cursor));
     const quillmar::memo::Span selection = w.Memo1->Selection();
     QCOMPARE(selection.start, std::min(snapped(anchor), snapped(cursor)));
