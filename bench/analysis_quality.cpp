@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Analysis.h"
+#include "PlaintextReader.h"
 #include "Stopwatch.h"
 #include "Utf8Text.h"
 #include "cipher.h"
@@ -74,13 +75,15 @@ int main(int argc, char* argv[]) {
   std::uniform_int_distribution<std::size_t> keyChar(0, 35);
   std::uniform_int_distribution<std::size_t> start(0, starts.size() - 1);
 
-  std::printf("| %s: codes per keyword character | cases | broken | confident | broken of confident | mean ms | longest ms |\n",
+  std::printf("| %s: codes per keyword character | cases | broken | confident | broken of confident | plaintext as written | mean ms | longest ms |\n",
               languageName.c_str());
-  std::printf("|---|---|---|---|---|---|---|\n");
+  std::printf("|---|---|---|---|---|---|---|---|\n");
   for (const std::size_t perChar : {2, 4, 6, 8, 10, 12, 15, 20, 30, 60}) {
     std::size_t broken = 0;
     std::size_t confident = 0;
     std::size_t brokenConfident = 0;
+    std::size_t codesShown = 0;
+    std::size_t codesRight = 0;
     double seconds = 0;
     double longest = 0;
     for (std::size_t n = 0; n < cases; ++n) {
@@ -103,18 +106,32 @@ int main(int argc, char* argv[]) {
       const bool exact =
           quillmar::TransformText(plaintext, found, quillmar::CipherMode::Encipher) == ciphertext;
       broken += exact ? 1 : 0;
+      if (exact) {
+        // How much of the plaintext the analysis shows as it was written.
+        quillmar::analysis::PlaintextReader reader(found, quillmar::analysis::LanguageModel::Of(language));
+        std::string shown;
+        reader.Read(ciphertext, shown);
+        reader.Finish(shown);
+        for (std::size_t i = 0; i < size; ++i) {
+          codesRight += shown[i] == static_cast<char>(quillmar::UpperAscii(static_cast<std::uint8_t>(plaintext[i]))) ? 1 : 0;
+        }
+        codesShown += size;
+      }
       confident += analysis.confident ? 1 : 0;
       brokenConfident += exact && analysis.confident ? 1 : 0;
-      if (!exact && std::getenv("QUILLMAR_SHOW_MISSES") != nullptr) {
-        std::fprintf(stderr, "%zu/%zu: %s found %s (%s)\n", perChar, size, keyword.c_str(),
-                     found.c_str(), analysis.confident ? "confident" : "unsure");
+      if ((!exact || !analysis.confident) && std::getenv("QUILLMAR_SHOW_MISSES") != nullptr) {
+        std::fprintf(stderr, "%zu/%zu: %s found %s (%s, %s, share %.3f, %.2f bits)\n", perChar, size,
+                     keyword.c_str(), found.c_str(), exact ? "exact" : "wrong",
+                     analysis.confident ? "confident" : "unsure", analysis.lengths.front().share,
+                     analysis.lengths.front().bitsPerCode);
       }
     }
     const auto percent = [](std::size_t part, std::size_t whole) {
       return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
     };
-    std::printf("| %zu | %zu | %.1f %% | %.1f %% | %.1f %% | %.2f | %.2f |\n", perChar, cases,
+    std::printf("| %zu | %zu | %.1f %% | %.1f %% | %.1f %% | %.2f %% | %.2f | %.2f |\n", perChar, cases,
                 percent(broken, cases), percent(confident, cases), percent(brokenConfident, confident),
+                percent(codesRight, codesShown),
                 1000 * seconds / static_cast<double>(cases), 1000 * longest);
   }
   return 0;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Analyse.h"
 #include "Utf8Text.h"
 #include "cipher.h"
 
@@ -26,6 +27,7 @@ constexpr std::size_t kPiece = 1u << 20;
 const char* const kUsage =
     "Usage: quillmar-cipher -e|-d -k KEYWORD [--text] [FILE...]\n"
     "       quillmar-cipher -e|-d --keyword-file FILE [--text] [FILE...]\n"
+    "       quillmar-cipher --analyse [OPTION...] [--text] [FILE...]\n"
     "\n"
     "Enciphers (-e) or deciphers (-d) the FILEs, or standard input, under a keyword\n"
     "with Quillmar's repeating-key shift cipher, and writes the result to standard\n"
@@ -65,6 +67,9 @@ struct Options {
   std::string keywordFile;
   bool text = false;
   std::vector<std::string> files;
+  bool analyse = false;
+  bool analyseOptionGiven = false;
+  quillmar::AnalyseOptions analysis;
 };
 
 Options parse(int argc, char* argv[]) {
@@ -97,8 +102,18 @@ Options parse(int argc, char* argv[]) {
       options.keywordFile = value();
     } else if (argument == "--text") {
       options.text = true;
+    } else if (argument == "--analyse") {
+      options.analyse = true;
+    } else if (argument == "--keyword-only") {
+      options.analyseOptionGiven = options.analysis.keywordOnly = true;
+    } else if (quillmar::IsAnalyseOption(argument)) {
+      options.analyseOptionGiven = true;
+      if (const auto problem = quillmar::SetAnalyseOption(options.analysis, argument, value())) {
+        usage(*problem);
+      }
     } else if (argument == "-h" || argument == "--help") {
       std::fputs(kUsage, stdout);
+      std::fputs(quillmar::kAnalyseUsage, stdout);
       std::exit(0);
     } else if (argument == "--version") {
       std::printf("%s %s\n", kName, QUILLMAR_VERSION);
@@ -107,9 +122,14 @@ Options parse(int argc, char* argv[]) {
       usage("unknown option " + argument);
     }
   }
+  if (options.files.empty()) options.files.emplace_back("-");
+  if (options.analyse) {
+    if (options.modeGiven || options.keywordGiven) usage("--analyse takes no -e, -d or keyword");
+    return options;
+  }
+  if (options.analyseOptionGiven) usage(options.analysis.keywordOnly ? "--keyword-only needs --analyse" : "the analysis' options need --analyse");
   if (!options.modeGiven) usage("say -e to encipher or -d to decipher");
   if (!options.keywordGiven) usage("say -k KEYWORD or --keyword-file FILE");
-  if (options.files.empty()) options.files.emplace_back("-");
   return options;
 }
 
@@ -181,6 +201,7 @@ int filter(int argc, char* argv[]) {
   // A closed pipe is a write error like any other, reported as one.
   std::signal(SIGPIPE, SIG_IGN);
   const Options options = parse(argc, argv);
+  if (options.analyse) return quillmar::AnalyseFiles(options.analysis, options.text, options.files);
   std::string keyword =
       options.keywordFile.empty() ? options.keyword : readKeywordFile(options.keywordFile);
   if (options.text) {
