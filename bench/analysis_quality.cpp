@@ -7,6 +7,8 @@
 // shorter one, enciphers as the shorter keyword does).
 //
 //   analysis_quality de|en CASES FILE...
+//   analysis_quality --prose SIZE FILE...   writes SIZE codes of the files'
+//                                           prose (repeated as needed)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -60,8 +62,18 @@ std::string ReadProse(const std::vector<std::string>& files, std::vector<std::si
 
 int main(int argc, char* argv[]) {
   if (argc < 4) {
-    std::cerr << "usage: analysis_quality de|en CASES FILE...\n";
+    std::cerr << "usage: analysis_quality de|en CASES FILE... | --prose SIZE FILE...\n";
     return 2;
+  }
+  if (std::string(argv[1]) == "--prose") {
+    std::vector<std::size_t> records;
+    const std::string prose = ReadProse({argv + 3, argv + argc}, records);
+    for (std::size_t left = std::stoul(argv[2]); left > 0;) {
+      const std::size_t part = std::min(left, prose.size());
+      std::fwrite(prose.data(), 1, part, stdout);
+      left -= part;
+    }
+    return 0;
   }
   const std::string languageName = argv[1];
   const Language language = languageName == "en" ? Language::English : Language::German;
