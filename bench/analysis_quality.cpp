@@ -87,8 +87,10 @@ int main(int argc, char* argv[]) {
   std::uniform_int_distribution<std::size_t> keyChar(0, 35);
   std::uniform_int_distribution<std::size_t> start(0, starts.size() - 1);
 
-  std::printf("| %s: codes per keyword character | cases | broken | confident | broken of confident | plaintext as written | mean ms | longest ms |\n",
-              languageName.c_str());
+  std::printf(
+      "| %s: codes per keyword character | cases | broken | confident | broken of confident | "
+      "plaintext as written | mean ms | longest ms |\n",
+      languageName.c_str());
   std::printf("|---|---|---|---|---|---|---|---|\n");
   for (const std::size_t perChar : {2, 4, 6, 8, 10, 12, 15, 20, 30, 60}) {
     std::size_t broken = 0;
@@ -120,20 +122,24 @@ int main(int argc, char* argv[]) {
       broken += exact ? 1 : 0;
       if (exact) {
         // How much of the plaintext the analysis shows as it was written.
-        quillmar::analysis::PlaintextReader reader(found, quillmar::analysis::LanguageModel::Of(language));
+        quillmar::analysis::PlaintextReader reader(found,
+                                                   quillmar::analysis::LanguageModel::Of(language));
         std::string shown;
         reader.Read(ciphertext, shown);
         reader.Finish(shown);
         for (std::size_t i = 0; i < size; ++i) {
-          codesRight += shown[i] == static_cast<char>(quillmar::UpperAscii(static_cast<std::uint8_t>(plaintext[i]))) ? 1 : 0;
+          codesRight += shown[i] == static_cast<char>(quillmar::UpperAscii(
+                                        static_cast<std::uint8_t>(plaintext[i])))
+                            ? 1
+                            : 0;
         }
         codesShown += size;
       }
       confident += analysis.confident ? 1 : 0;
       brokenConfident += exact && analysis.confident ? 1 : 0;
       if ((!exact || !analysis.confident) && std::getenv("QUILLMAR_SHOW_MISSES") != nullptr) {
-        std::fprintf(stderr, "%zu/%zu: %s found %s (%s, %s, share %.3f, %.2f bits)\n", perChar, size,
-                     keyword.c_str(), found.c_str(), exact ? "exact" : "wrong",
+        std::fprintf(stderr, "%zu/%zu: %s found %s (%s, %s, share %.3f, %.2f bits)\n", perChar,
+                     size, keyword.c_str(), found.c_str(), exact ? "exact" : "wrong",
                      analysis.confident ? "confident" : "unsure", analysis.lengths.front().share,
                      analysis.lengths.front().bitsPerCode);
       }
@@ -141,9 +147,9 @@ int main(int argc, char* argv[]) {
     const auto percent = [](std::size_t part, std::size_t whole) {
       return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
     };
-    std::printf("| %zu | %zu | %.1f %% | %.1f %% | %.1f %% | %.2f %% | %.2f | %.2f |\n", perChar, cases,
-                percent(broken, cases), percent(confident, cases), percent(brokenConfident, confident),
-                percent(codesRight, codesShown),
+    std::printf("| %zu | %zu | %.1f %% | %.1f %% | %.1f %% | %.2f %% | %.2f | %.2f |\n", perChar,
+                cases, percent(broken, cases), percent(confident, cases),
+                percent(brokenConfident, confident), percent(codesRight, codesShown),
                 1000 * seconds / static_cast<double>(cases), 1000 * longest);
   }
   return 0;

@@ -127,7 +127,7 @@ Options parse(int argc, char* argv[]) {
     if (options.modeGiven || options.keywordGiven) usage("--analyse takes no -e, -d or keyword");
     return options;
   }
-  if (options.analyseOptionGiven) usage(options.analysis.keywordOnly ? "--keyword-only needs --analyse" : "the analysis' options need --analyse");
+  if (options.analyseOptionGiven) usage("the analysis' options need --analyse");
   if (!options.modeGiven) usage("say -e to encipher or -d to decipher");
   if (!options.keywordGiven) usage("say -k KEYWORD or --keyword-file FILE");
   return options;

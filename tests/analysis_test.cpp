@@ -101,9 +101,10 @@ TEST(Confidence, ATextTooShortOrNotProseIsNotBroken) {
   };
   std::string noise;
   for (int i = 0; i < 600; ++i) noise += static_cast<char>((i * 7919 + 13) % 251);
-  for (const Short& s : {Short{"", "empty"}, Short{Encipher(text.substr(0, 59), "K"), "59 codes"},
-                         Short{Encipher(text.substr(0, 50), "Z9Y8X7WVUT6S5RQPON4M"), "2.5 per keyword character"},
-                         Short{noise, "not prose"}}) {
+  for (const Short& s :
+       {Short{"", "empty"}, Short{Encipher(text.substr(0, 59), "K"), "59 codes"},
+        Short{Encipher(text.substr(0, 50), "Z9Y8X7WVUT6S5RQPON4M"), "2.5 per keyword character"},
+        Short{noise, "not prose"}}) {
     const Analysis analysis = Analyse(s.ciphertext, {});
     EXPECT_FALSE(analysis.confident) << s.what;
     EXPECT_GE(analysis.codesNeeded, 60u) << s.what;
@@ -128,7 +129,8 @@ TEST(Plaintext, ShowsSpacesAndPunctuationAsWritten) {
     std::size_t same = 0;
     for (std::size_t i = 0; i < upper.size(); ++i) same += shown[i] == upper[i] ? 1 : 0;
     EXPECT_GE(same, upper.size() - 3) << keyword << ":\n" << shown;
-    EXPECT_NE(TransformText(ciphertext, keyword, CipherMode::Decipher), upper) << "deciphering differs";
+    EXPECT_NE(TransformText(ciphertext, keyword, CipherMode::Decipher), upper)
+        << "deciphering differs";
   }
 }
 
