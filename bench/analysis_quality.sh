@@ -8,7 +8,9 @@
 #   least 60 codes with CR LF line breaks (bench/analysis_quality.cpp);
 # - the real program on 1 MiB and 8 MiB of ciphertext, the whole plaintext
 #   written out, under keywords of 1, 7, 30 and 1000 characters, of prose and
-#   of its letters alone: the median time of three runs and the peak memory.
+#   of its letters alone: the median wall time and processor time (user and
+#   system) of three runs, and the peak memory. On a machine that others
+#   share, the processor time is the steadier figure.
 #
 #   analysis_quality.sh BUILD-DIR [CASES]
 set -euo pipefail
@@ -35,8 +37,8 @@ keyword() { # LENGTH: a random keyword of capitals and digits
     for (i = 0; i < n; i++) printf "%s", substr(s, int(rand() * 36) + 1, 1)
   }'
 }
-printf '| ciphertext | keyword length | found | time (s), median of 3 | peak memory (MiB) |\n'
-printf '|---|---|---|---|---|\n'
+printf '| ciphertext | keyword length | found | wall time (s) | processor time (s) | peak memory (MiB) |\n'
+printf '|---|---|---|---|---|---|\n'
 for size in 1 8; do
   "$build/bench/analysis_quality" --prose $((size << 20)) "${german[@]}" >"$work/de"
   tr -cd 'A-Za-z' <"$work/de" >"$work/letters"
@@ -49,18 +51,20 @@ for size in 1 8; do
       key=$(keyword "$length")
       "$filter" -e -k "$key" "$work/$kind" >"$work/cipher"
       for _ in 1 2 3; do
-        /usr/bin/time -f '%e %M' -o "$work/time" "$filter" --analyse --language "$language" \
+        /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$filter" --analyse --language "$language" \
           --max-length 1000 --output /dev/null "$work/cipher" >/dev/null || true
         cat "$work/time" >>"$work/times"
       done
       found=$("$filter" --analyse --language "$language" --max-length 1000 --keyword-only "$work/cipher" || true)
       [ "$found" = "$key" ] && verdict=yes || verdict="no ($found)"
       seconds=$(awk '{print $1}' "$work/times" | median)
-      peak=$(awk '{print $2}' "$work/times" | sort -g | tail -1)
+      processor=$(awk '{print $2 + $3}' "$work/times" | median)
+      peak=$(awk '{print $4}' "$work/times" | sort -g | tail -1)
       rm "$work/times"
       name="$size MiB $kind"
       [ "$kind" = letters ] && name="$(($(stat -c %s "$work/letters") >> 10)) KiB German letters only"
-      printf '| %s | %s | %s | %.2f | %.1f |\n' "$name" "$length" "$verdict" "$seconds" "$(echo "$peak / 1024" | bc -l)"
+      printf '| %s | %s | %s | %.2f | %.2f | %.1f |\n' "$name" "$length" "$verdict" "$seconds" \
+        "$processor" "$(echo "$peak / 1024" | bc -l)"
     done
   done
 done
