@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -20,7 +21,6 @@
 
 #include "Analysis.h"
 #include "PlaintextReader.h"
-#include "Stopwatch.h"
 #include "Utf8Text.h"
 #include "cipher.h"
 
@@ -110,10 +110,11 @@ int main(int argc, char* argv[]) {
       const std::string ciphertext =
           quillmar::TransformText(plaintext, keyword, quillmar::CipherMode::Encipher);
 
-      quillmar::analysis::Analysis analysis;
-      const double taken = quillmar::bench::SecondsFor(1, [&] {
-        analysis = quillmar::analysis::Analyse(ciphertext, {language, {}, 0});
-      });
+      // Processor time, which other work on the machine disturbs less than
+      // the time on the clock.
+      const std::clock_t begin = std::clock();
+      const auto analysis = quillmar::analysis::Analyse(ciphertext, {language, {}, 0});
+      const double taken = static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC;
       seconds += taken;
       longest = std::max(longest, taken);
       const std::string& found = analysis.lengths.front().keyword;
