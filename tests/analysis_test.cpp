@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "Coincidences.h"
 #include "PlaintextReader.h"
 #include "Utf8Text.h"
 #include "cipher.h"
@@ -81,6 +82,23 @@ TEST(LengthRanking, PutsTheTrueLengthBeforeItsMultiplesAndDivisors) {
         EXPECT_LT(other.share, 0.01) << keyword << " " << other.length;
       }
     }
+  }
+}
+
+// On a longer text only the lengths whose codes recur most, and their
+// divisors, are weighed in full.
+TEST(LengthRanking, OnALongerTextFindsTheLengthAmongThoseWhoseCodesRecur) {
+  const std::string text = ReadText("analysis_de.txt") + ReadText("analysis_en.txt");
+  for (const std::string keyword : {"KEY4KEX", "Z9Y8X7WVUT6S5RQPON4M"}) {
+    const std::string ciphertext = Encipher(text, keyword);
+    const auto recurring = RecurringLengths(ciphertext, 200, 12);
+    ASSERT_FALSE(recurring.empty());
+    EXPECT_EQ(recurring.front() % keyword.size(), 0u) << keyword << ": " << recurring.front();
+
+    const Analysis analysis = Analyse(ciphertext, {});
+    ASSERT_FALSE(analysis.lengths.empty());
+    EXPECT_EQ(analysis.lengths.front().length, keyword.size()) << keyword;
+    EXPECT_EQ(Encipher(text, analysis.lengths.front().keyword), ciphertext) << keyword;
   }
 }
 
