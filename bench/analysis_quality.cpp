@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
 
   std::printf(
       "| %s: codes per keyword character | cases | broken | confident | broken of confident | "
-      "plaintext as written | mean ms | longest ms |\n",
+      "plaintext as written | processor ms, mean | longest |\n",
       languageName.c_str());
   std::printf("|---|---|---|---|---|---|---|---|\n");
   for (const std::size_t perChar : {2, 4, 6, 8, 10, 12, 15, 20, 30, 60}) {
