@@ -74,7 +74,8 @@ refuses 1 "$filter" --analyse noise
 "$filter" -e -k GEHEIM7 plain.bytes >cipher.bytes
 refuses 1 "$filter" --analyse --max-length 5 cipher.bytes
 refuses 1 "$filter" --analyse missing-file
-ok "too short, not prose, too short a --max-length, a missing file: status 1 and one line"
+refuses 1 "$filter" --analyse --output no-such-folder/plain cipher.bytes
+ok "too short, not prose, too short a --max-length, a missing file, an output that cannot be written: status 1 and one line"
 
 # Wrong usage: status 2 and one line.
 while read -r -a arguments; do
