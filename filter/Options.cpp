@@ -259,7 +259,7 @@ std::string HelpText() {
       "                          the keyword characters tried: capitals and digits as\n"
       "                          the window's keyword field takes them (default), or\n"
       "                          any of the 256 codes\n"
-      "The options after --analyse go with it alone, and it takes no -e, -d or keyword.\n");
+      "These options go with --analyse alone, and it takes no -e, -d or keyword.\n");
   help += Translated(
       "\n"
       "A FILE of - is standard input. Each FILE is opened when its turn comes. The\n"
