@@ -34,8 +34,9 @@ struct Spec {
   Id id;
 };
 
-// The options, one group a line: the mode, the keyword, the text, the
+// The options, group by group: the mode, the keyword, the text, the
 // analysis, and the program's own.
+// clang-format off
 constexpr Spec kOptions[] = {
     {"encipher", no_argument, kEncipher},    {"decipher", no_argument, kDecipher},
     {"keyword", required_argument, kKeyword}, {"keyword-file", required_argument, kKeywordFile},
@@ -45,6 +46,7 @@ constexpr Spec kOptions[] = {
     {"language", required_argument, kLanguage}, {"keyword-chars", required_argument, kKeywordChars},
     {"help", no_argument, kHelp},            {"version", no_argument, kVersion},
 };
+// clang-format on
 
 // The long name of an option, as messages give it.
 std::string nameOf(int id) {
@@ -56,7 +58,8 @@ std::string nameOf(int id) {
 
 std::vector<option> longOptions() {
   std::vector<option> table;
-  for (const Spec& spec : kOptions) table.push_back({spec.name, spec.hasArgument, nullptr, spec.id});
+  for (const Spec& spec : kOptions)
+    table.push_back({spec.name, spec.hasArgument, nullptr, spec.id});
   table.push_back({nullptr, 0, nullptr, 0});
   return table;
 }
