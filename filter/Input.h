@@ -4,7 +4,10 @@
 // so that any number of files take one descriptor, and a FIFO or a slow
 // device holds up only what comes after it.
 
+#include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "Output.h"
 
@@ -29,10 +32,19 @@ class Input {
 
  private:
   void refuseIfOutput(const Output& output, bool mayGrow) const;
+  // Whether writing to `outputFd` would reach what is still to be read.
+  bool overtakes(int outputFd, const struct stat& in, bool mayGrow) const;
 
   std::string shown_;  // the name as messages give it
   int fd_ = -1;
 };
+
+// Reads the inputs `files` in turn, each opened when its turn comes and
+// compared with `output` as Input does, and hands `take` their codes a
+// piece at a time: the bytes as read, or with `text` UTF-8 mapped as the
+// window maps pasted text. The last call, with `last`, may be empty.
+void ReadCodes(const std::vector<std::string>& files, bool text, const Output* output,
+               const std::function<void(std::span<char> codes, bool last)>& take);
 
 // Keeps the standard descriptors that were closed when the filter started
 // taken, so that no file it opens takes their place: reading or writing

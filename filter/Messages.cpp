@@ -36,6 +36,10 @@ void SetUpMessages() {
 
 const char* Translated(const char* message) { return gettext(message); }
 
+std::string Counted(const char* one, const char* many, std::size_t n) {
+  return Formatted(ngettext(one, many, n), {std::to_string(n)});
+}
+
 std::string Formatted(const char* text, std::initializer_list<std::string_view> values) {
   std::string result;
   const auto* value = values.begin();

@@ -3,6 +3,7 @@
 // What the filter says: one line on standard error for a failure, in the
 // user's language (gettext), with file names quoted (Quoting.h).
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ void SetUpMessages();
 
 // A message in the user's language.
 const char* Translated(const char* message);
+
+// "1 character", "5 characters": `n` in the user's language, with the form of
+// `one` or `many` that its number takes.
+std::string Counted(const char* one, const char* many, std::size_t n);
 
 // `text` with each "%s" replaced by the next of `values`.
 std::string Formatted(const char* text, std::initializer_list<std::string_view> values);

@@ -2,6 +2,8 @@
 
 #include <getopt.h>
 
+#include <charconv>
+
 #include "Messages.h"
 #include "Quoting.h"
 
@@ -18,6 +20,12 @@ enum Id : int {
   kKeywordFile = 256,
   kText,
   kVersion,
+  kAnalyse,
+  kKeywordOnly,
+  kOutput,
+  kMaxLength,
+  kLanguage,
+  kKeywordChars,
 };
 
 struct Spec {
@@ -26,18 +34,32 @@ struct Spec {
   Id id;
 };
 
-// The options, one group a line: the mode, the keyword, the text, and the
-// program's own.
+// The options, group by group: the mode, the keyword, the text, the
+// analysis, and the program's own.
+// clang-format off
 constexpr Spec kOptions[] = {
     {"encipher", no_argument, kEncipher},    {"decipher", no_argument, kDecipher},
     {"keyword", required_argument, kKeyword}, {"keyword-file", required_argument, kKeywordFile},
     {"text", no_argument, kText},
+    {"analyse", no_argument, kAnalyse},      {"keyword-only", no_argument, kKeywordOnly},
+    {"output", required_argument, kOutput},  {"max-length", required_argument, kMaxLength},
+    {"language", required_argument, kLanguage}, {"keyword-chars", required_argument, kKeywordChars},
     {"help", no_argument, kHelp},            {"version", no_argument, kVersion},
 };
+// clang-format on
+
+// The long name of an option, as messages give it.
+std::string nameOf(int id) {
+  for (const Spec& spec : kOptions) {
+    if (spec.id == id) return std::string("--") + spec.name;
+  }
+  return {};
+}
 
 std::vector<option> longOptions() {
   std::vector<option> table;
-  for (const Spec& spec : kOptions) table.push_back({spec.name, spec.hasArgument, nullptr, spec.id});
+  for (const Spec& spec : kOptions)
+    table.push_back({spec.name, spec.hasArgument, nullptr, spec.id});
   table.push_back({nullptr, 0, nullptr, 0});
   return table;
 }
@@ -73,17 +95,64 @@ void setKeyword(std::optional<std::string>& slot, const Options& options, const 
   slot = value;
 }
 
+// A value the option does not take: status 2, naming the value.
+[[noreturn]] void refuseValue(const char* translated, const char* value) {
+  FailUsage(Formatted(translated, {Quoted(value)}));
+}
+
+std::size_t maxLength(const char* value) {
+  const std::string_view text(value);
+  std::size_t length = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+  if (error != std::errc() || end != text.data() + text.size() || length == 0) {
+    refuseValue(Translated("--max-length takes a whole number from 1 on, not %s"), value);
+  }
+  return length;
+}
+
+analysis::Language language(const char* value) {
+  const std::string_view name(value);
+  if (name == "de") return analysis::Language::German;
+  if (name == "en") return analysis::Language::English;
+  refuseValue(Translated("--language takes de or en, not %s"), value);
+}
+
+analysis::KeywordChars keywordChars(const char* value) {
+  const std::string_view name(value);
+  if (name == "letters-digits") return analysis::KeywordChars::LettersDigits;
+  if (name == "any") return analysis::KeywordChars::Any;
+  refuseValue(Translated("--keyword-chars takes letters-digits or any, not %s"), value);
+}
+
+// Options of the one request that the other cannot use.
+void refuseStrangers(const Options& options, bool modeGiven, int firstAnalysisOption) {
+  if (options.request == Options::Request::Analyse) {
+    if (modeGiven || options.keyword || options.keywordFile) {
+      FailUsage(Translated("--analyse takes no -e, -d or keyword"));
+    }
+    if (options.keywordOnly && options.output) {
+      FailUsage(Translated("--keyword-only and --output exclude each other"));
+    }
+  } else if (firstAnalysisOption != 0) {
+    FailUsage(Formatted(Translated("%s needs --analyse"), {nameOf(firstAnalysisOption)}));
+  }
+}
+
 }  // namespace
 
 Options ParseOptions(int argc, char* argv[]) {
   Options options;
   std::optional<CipherMode> mode;
+  int firstAnalysisOption = 0;  // the first one seen, for the message
   const std::vector<option> table = longOptions();
   const std::string letters = shortOptions();
   opterr = 0;  // its messages are ours to give, on one line
   for (;;) {
     const int id = getopt_long(argc, argv, letters.c_str(), table.data(), nullptr);
     if (id == -1) break;
+    if (id >= kKeywordOnly && id <= kKeywordChars && firstAnalysisOption == 0) {
+      firstAnalysisOption = id;
+    }
     switch (id) {
       case kEncipher:
         setMode(options, mode, CipherMode::Encipher);
@@ -100,6 +169,25 @@ Options ParseOptions(int argc, char* argv[]) {
       case kText:
         options.text = true;
         break;
+      case kAnalyse:
+        options.request = Options::Request::Analyse;
+        break;
+      case kKeywordOnly:
+        options.keywordOnly = true;
+        break;
+      case kOutput:
+        if (*optarg == '\0') FailUsage(Formatted(Translated("%s needs a value"), {"--output"}));
+        options.output = optarg;
+        break;
+      case kMaxLength:
+        options.analysis.maxLength = maxLength(optarg);
+        break;
+      case kLanguage:
+        options.analysis.language = language(optarg);
+        break;
+      case kKeywordChars:
+        options.analysis.keywordChars = keywordChars(optarg);
+        break;
       case kHelp:
         options.request = Options::Request::Help;
         return options;
@@ -112,19 +200,23 @@ Options ParseOptions(int argc, char* argv[]) {
         FailUsage(Formatted(Translated("unknown option %s"), {offending(argv, false)}));
     }
   }
-  if (!mode) FailUsage(Translated("say -e to encipher or -d to decipher"));
-  if (!options.keyword && !options.keywordFile) {
-    FailUsage(Translated("say -k KEYWORD or --keyword-file FILE"));
+  refuseStrangers(options, mode.has_value(), firstAnalysisOption);
+  if (options.request == Options::Request::Run) {
+    if (!mode) FailUsage(Translated("say -e to encipher or -d to decipher"));
+    if (!options.keyword && !options.keywordFile) {
+      FailUsage(Translated("say -k KEYWORD or --keyword-file FILE"));
+    }
   }
   for (int i = optind; i < argc; ++i) options.files.emplace_back(argv[i]);
   if (options.files.empty()) options.files.emplace_back("-");
   return options;
 }
 
-const char* HelpText() {
-  return Translated(
+std::string HelpText() {
+  std::string help = Translated(
       "Usage: quillmar-cipher -e|-d -k KEYWORD [--text] [FILE...]\n"
       "       quillmar-cipher -e|-d --keyword-file FILE [--text] [FILE...]\n"
+      "       quillmar-cipher --analyse [OPTION...] [--text] [FILE...]\n"
       "\n"
       "Enciphers (-e) or deciphers (-d) the FILEs, or standard input, under a keyword\n"
       "with Quillmar's repeating-key shift cipher, and writes the result to standard\n"
@@ -143,12 +235,43 @@ const char* HelpText() {
       "                          own written as the window's stand-ins; without it,\n"
       "                          bytes in and bytes out\n"
       "  -h, --help              this text\n"
-      "      --version           the version\n"
+      "      --version           the version\n");
+  help += Translated(
+      "\n"
+      "Finding the keyword of a ciphertext:\n"
+      "      --analyse           find the keyword of the ciphertext in the FILEs and\n"
+      "                          show the likeliest keyword lengths, each with the\n"
+      "                          keyword found for it, and the plaintext's first lines.\n"
+      "                          The plaintext is shown as it most probably was\n"
+      "                          written, small letters as capitals (the cipher takes\n"
+      "                          them so). Deciphering (-d) with the keyword found\n"
+      "                          gives every code below 'A' back 26 higher (a space\n"
+      "                          as ':') and every code above 'Z' 26 lower, and the\n"
+      "                          analysis shows them as written; where two plaintext\n"
+      "                          codes encipher alike (a capital and the code 26\n"
+      "                          above it), it shows the likelier beside its\n"
+      "                          neighbours\n"
+      "      --keyword-only      print the keyword alone on one line, for scripts\n"
+      "      --output=FILE       write the whole plaintext to FILE (- for standard\n"
+      "                          output); not with --keyword-only, and FILE may not\n"
+      "                          be one of the inputs\n"
+      "      --max-length=N      try keywords of up to N characters (default: a\n"
+      "                          quarter of the text's length, at most 1000)\n"
+      "      --language=de|en    the plaintext's language (default de)\n"
+      "      --keyword-chars=letters-digits|any\n"
+      "                          the keyword characters tried: capitals and digits as\n"
+      "                          the window's keyword field takes them (default), or\n"
+      "                          any of the 256 codes\n"
+      "These options go with --analyse alone, and it takes no -e, -d or keyword.\n");
+  help += Translated(
       "\n"
       "A FILE of - is standard input. Each FILE is opened when its turn comes. The\n"
       "exit status is 0 when the whole result was written, 1 on any error (a file\n"
       "that cannot be read, an input that is the output, a write that fails), 2 on\n"
-      "wrong usage; an error gives one line on standard error.\n");
+      "wrong usage; an error gives one line on standard error. With --analyse the\n"
+      "status is 0 when a keyword stands out, and 1 also when the text is too short\n"
+      "or no keyword stands out (the line says how many characters it would need).\n");
+  return help;
 }
 
 }  // namespace quillmar::filter

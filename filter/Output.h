@@ -1,30 +1,49 @@
 #pragma once
 
-// Standard output, written with write(2) and checked at every step: a write
-// that fails or writes nothing, and a close that fails, end the filter with
-// one line and status 1, so that no success is reported for a result cut
-// short.
+// Where the result goes, standard output or a named file, written with
+// write(2) and checked at every step: a write that fails or writes nothing,
+// and a close that fails, end the filter with one line and status 1, so
+// that no success is reported for a result cut short.
 
 #include <sys/stat.h>
 
+#include <string>
 #include <string_view>
 
 namespace quillmar::filter {
 
 class Output {
  public:
-  // Takes note of what standard output is, for Inputs to compare with.
+  // Standard output. Takes note of what it is, for Inputs to compare with.
   Output();
+  // A file whose content the result replaces: opened (created if need be)
+  // before any input, so that an input that is this file is refused, and
+  // emptied only when the result begins. Ends the filter with one line and
+  // status 1 where it cannot be opened.
+  explicit Output(const std::string& name);
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
 
   void Write(std::string_view bytes);
-  // Closes standard output, where a file's last bytes may fail only now.
+  // Closes the output, where a file's last bytes may fail only now.
   void Close();
 
-  // Whether standard output is a regular file, and which.
+  // Whether the output is a regular file, and which.
   bool IsRegularFile() const { return regular_; }
   const struct stat& File() const { return file_; }
+  int Descriptor() const { return fd_; }
+  // Whether the result replaces the file's content, so that no input may be
+  // the file at all, wherever its reading starts.
+  bool Replaces() const { return replaces_; }
 
  private:
+  [[noreturn]] void failToWrite(int error) const;
+  void begin();
+
+  int fd_;
+  std::string shown_;  // the file's name as messages give it; empty for standard output
+  bool replaces_ = false;
+  bool begun_ = false;
   struct stat file_ {};
   bool regular_ = false;
 };

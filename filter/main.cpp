@@ -1,11 +1,12 @@
 // quillmar-cipher: Quillmar's cipher as a filter for scripts and files.
 // Reads the files named (or standard input), applies the keyword as the
 // window does, and writes the result to standard output; the keyword runs
-// on from one file to the next as across one text.
+// on from one file to the next as across one text. With --analyse it finds
+// the keyword of a ciphertext instead.
 #include <csignal>
-#include <memory>
 #include <new>
 
+#include "Analyse.h"
 #include "Input.h"
 #include "Keyword.h"
 #include "Messages.h"
@@ -17,9 +18,6 @@
 namespace quillmar::filter {
 namespace {
 
-// Read and written a piece at a time, so that any size takes the same memory.
-constexpr std::size_t kPiece = 1u << 20;
-
 int say(const std::string& text) {
   Output output;
   output.Write(text);
@@ -27,35 +25,20 @@ int say(const std::string& text) {
   return 0;
 }
 
-// Each input in turn, opened as it is reached; the keyword runs on across
-// them. In text mode a character or a CR LF may be split between pieces
-// and between files.
+// The inputs in turn; the keyword runs on across them.
 void transform(const Options& options, KeywordRun& run, Output& output) {
-  const auto buffer = std::make_unique<char[]>(kPiece);
-  codepage::Utf8ToCodes decode;
   codepage::CodesToUtf8 encode;
-  std::string codes;
   std::string text;
-  for (std::size_t f = 0; f < options.files.size(); ++f) {
-    Input input(options.files[f], &output, options.text);
-    for (;;) {
-      const std::size_t got = input.Read(buffer.get(), kPiece);
-      if (!options.text) {
-        if (got == 0) break;
-        run.Apply(std::string_view(buffer.get(), got), buffer.get());
-        output.Write(std::string_view(buffer.get(), got));
-        continue;
-      }
-      const bool last = got == 0 && f + 1 == options.files.size();
-      codes.clear();
-      decode.Map(std::string_view(buffer.get(), got), last, codes);
-      run.Apply(codes, codes.data());
-      text.clear();
-      encode.Map(codes, last, text);
-      output.Write(text);
-      if (got == 0) break;
+  ReadCodes(options.files, options.text, &output, [&](std::span<char> codes, bool last) {
+    run.Apply(std::string_view(codes.data(), codes.size()), codes.data());
+    if (!options.text) {
+      output.Write(std::string_view(codes.data(), codes.size()));
+      return;
     }
-  }
+    text.clear();
+    encode.Map(std::string_view(codes.data(), codes.size()), last, text);
+    output.Write(text);
+  });
 }
 
 int filter(int argc, char* argv[]) {
@@ -64,6 +47,7 @@ int filter(int argc, char* argv[]) {
   if (options.request == Options::Request::Version) {
     return say(std::string("quillmar-cipher ") + QUILLMAR_VERSION + "\n");
   }
+  if (options.request == Options::Request::Analyse) return Analyse(options);
   const std::string keyword = ReadKeyword(options);
   if (keyword.empty()) Fail(2, Translated("the keyword is empty"));
   KeywordRun run(keyword, options.mode);

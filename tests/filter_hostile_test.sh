@@ -2,11 +2,13 @@
 # quillmar-cipher as a hostile user meets it: each row a case that breaks
 # careless filters, with the exit status, the one line on standard error
 # and what reached the output. The lines about files are checked against
-# what coreutils' cat says of the same names.
+# what coreutils' cat says of the same names. The analysis (--analyse)
+# meets the same cases on German prose enciphered under GEHEIM7.
 #
-#   filter_hostile_test.sh QUILLMAR-CIPHER
+#   filter_hostile_test.sh QUILLMAR-CIPHER DATA-DIR
 set -uo pipefail
 filter=$(realpath "$1")
+data=$(realpath "$2")
 work=$(mktemp -d)
 chmod 755 "$work"
 trap 'rm -rf "$work"' EXIT
@@ -20,6 +22,8 @@ failed=0
 
 printf 'hallo' >hallo  # under K: SLWWZ
 printf 'KEY\n' >key
+"$filter" -e -k GEHEIM7 "$data/analysis_de.txt" >chiffre
+cp chiffre chiffre.orig
 
 # row NAME STATUS LINE OUTPUT COMMAND [CHECK]
 # Runs COMMAND (shell text) with its output to the file out and its
@@ -148,8 +152,8 @@ row "--keyword without a value" 2 \
   "quillmar-cipher: --keyword needs a value (quillmar-cipher --help tells how to call it)" "" \
   '"$filter" -e --keyword'
 row "unknown long option" 2 \
-  "quillmar-cipher: unknown option --output (quillmar-cipher --help tells how to call it)" "" \
-  '"$filter" -e -k K --output=x hallo'
+  "quillmar-cipher: unknown option --outfile (quillmar-cipher --help tells how to call it)" "" \
+  '"$filter" -e -k K --outfile=x hallo'
 row "unknown short option" 2 \
   "quillmar-cipher: unknown option -x (quillmar-cipher --help tells how to call it)" "" \
   '"$filter" -exk K hallo'
@@ -160,11 +164,82 @@ row "two keywords" 2 \
   "quillmar-cipher: one keyword only (quillmar-cipher --help tells how to call it)" "" \
   '"$filter" -e -k K --keyword-file key hallo'
 
+echo "-- the analysis"
+row "--analyse --keyword-only" 0 "" GEHEIM7 '"$filter" --analyse --keyword-only chiffre'
+# Read whole before anything is written: appending to an input is no harm.
+row "--keyword-only appended to its input" 0 "" "" \
+  'cp chiffre.orig anhang && "$filter" --analyse --keyword-only anhang >>anhang' \
+  '[ "$(tail -c 8 anhang)" = "GEHEIM7" ]'
+row "analysis: missing file after a good one" 1 \
+  "quillmar-cipher: nix: No such file or directory" "" '"$filter" --analyse chiffre nix'
+if [ "$(id -u)" -eq 0 ]; then
+  row "analysis: unreadable file, as nobody" 1 "quillmar-cipher: locked/file: Permission denied" \
+    "" 'setpriv --reuid=nobody --regid=nogroup --clear-groups "$filter" --analyse locked/file'
+else
+  row "analysis: unreadable file" 1 "quillmar-cipher: locked/file: Permission denied" "" \
+    '"$filter" --analyse locked/file'
+fi
+row "analysis: standard input closed" 1 "quillmar-cipher: standard input: Bad file descriptor" "" \
+  '"$filter" --analyse --keyword-only <&-'
+row "analysis: standard output closed" 1 "quillmar-cipher: write error: Bad file descriptor" "" \
+  '"$filter" --analyse --keyword-only chiffre >&-'
+row "--keyword-only to a full disk" 1 "quillmar-cipher: write error: No space left on device" "" \
+  '"$filter" --analyse --keyword-only chiffre >/dev/full'
+row "--output to a full disk" 1 "quillmar-cipher: /dev/full: No space left on device" "" \
+  '"$filter" --analyse --output /dev/full chiffre >/dev/null'
+row "--output to a directory" 1 "quillmar-cipher: .: Is a directory" "" \
+  '"$filter" --analyse --output . chiffre'
+row "--output to the input" 1 "quillmar-cipher: chiffre: input file is output file" "" \
+  '"$filter" --analyse --output chiffre chiffre' 'cmp -s chiffre chiffre.orig'
+row "--output to the second input" 1 "quillmar-cipher: teil2: input file is output file" "" \
+  'head -c 300 chiffre >teil1 && tail -c +301 chiffre >teil2 &&
+   "$filter" --analyse --output teil2 teil1 teil2' 'cat teil1 teil2 | cmp -s - chiffre'
+row "--output to standard input's file" 1 \
+  "quillmar-cipher: standard input: input file is output file" "" \
+  '"$filter" --analyse --output chiffre <chiffre' 'cmp -s chiffre chiffre.orig'
+# The whole plaintext replaces what the file held.
+row "--output over a longer file" 0 "" "" \
+  'head -c 100000 /dev/zero >klartext && "$filter" --analyse --output klartext chiffre >/dev/null' \
+  '[ "$(head -1 klartext)" = "DIE MEISTE NACHSICHT üBT DER, DER DIE WENIGSTE BRAUCHT." ] &&
+   [ "$(wc -l <klartext)" = "$(wc -l <"$data/analysis_de.txt")" ] && ! grep -q -a "\x00" klartext'
+# The file first, so that an option at the end goes without its value.
+usage() { echo "quillmar-cipher: $1 (quillmar-cipher --help tells how to call it)"; }
+while IFS='|' read -r message arguments; do
+  row "usage: $arguments" 2 "$(usage "$message")" "" "\"\$filter\" chiffre $arguments" \
+    'cmp -s chiffre chiffre.orig'
+done <<'CASES'
+--analyse takes no -e, -d or keyword|--analyse -e
+--analyse takes no -e, -d or keyword|-d --analyse
+--analyse takes no -e, -d or keyword|--analyse -k K
+--analyse takes no -e, -d or keyword|--analyse --keyword-file key
+--keyword-only and --output exclude each other|--analyse --keyword-only --output klartext
+--output needs --analyse|-e -k K --output=klartext
+--keyword-only needs --analyse|--keyword-only -d -k K
+--max-length needs --analyse|-ek K --max-length 7
+--output needs a value|--analyse --output=
+--output needs a value|--analyse --output
+--language takes de or en, not fr|--analyse --language=fr
+--max-length takes a whole number from 1 on, not 0|--analyse --max-length 0
+--max-length takes a whole number from 1 on, not 7x|--analyse --max-length 7x
+--max-length takes a whole number from 1 on, not -3|--analyse --max-length=-3
+--keyword-chars takes letters-digits or any, not 'some thing'|--analyse --keyword-chars 'some thing'
+CASES
+
 echo "-- messages in the user's language"
 row "LANGUAGE=de" 1 "quillmar-cipher: nix: Datei oder Verzeichnis nicht gefunden" "" \
   'LANGUAGE=de "$filter" -e -k K nix'
 row "LANGUAGE=de, input is output" 1 "quillmar-cipher: same: Eingabedatei ist Ausgabedatei" "" \
   'cp hallo same && LANGUAGE=de "$filter" -e -k K same >>same'
+row "LANGUAGE=de, --output to the input" 1 \
+  "quillmar-cipher: chiffre: Eingabedatei ist Ausgabedatei" "" \
+  'LANGUAGE=de "$filter" --analyse --output chiffre chiffre' 'cmp -s chiffre chiffre.orig'
+row "LANGUAGE=de, --keyword-only with --output" 2 \
+  "quillmar-cipher: --keyword-only und --output schließen einander aus (quillmar-cipher --help sagt, wie es aufzurufen ist)" \
+  "" 'LANGUAGE=de "$filter" --analyse --keyword-only --output=x chiffre'
+row "LANGUAGE=de, the report" 0 "" "" \
+  'LANGUAGE=de "$filter" --analyse chiffre >bericht' \
+  'grep -qx "Schlüsselwortlängen, die wahrscheinlichste zuerst:" bericht &&
+   grep -q "^Der Klartext unter GEHEIM7, seine ersten Zeilen" bericht'
 if locale -a | grep -qx de_DE.utf8; then
   row "LANG=de_DE.UTF-8" 2 \
     "quillmar-cipher: das Schlüsselwort ist leer" "" \

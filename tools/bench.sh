@@ -7,6 +7,8 @@
 #   bench.sh memory             the window's peak memory with 64 MiB against
 #                               bare Qt widgets (bench/window_memory.sh)
 #   bench.sh cipher             the cipher, the text mapping and the filter
+#   bench.sh analysis [CASES]   how often and how fast the analysis breaks the
+#                               cipher (bench/analysis_quality.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh build bench
@@ -18,6 +20,8 @@ if [ "${1:-}" = cipher ]; then
   build-bench/bench/text_speed
   echo
   bash bench/filter_speed.sh build-bench
+elif [ "${1:-}" = analysis ]; then
+  bash bench/analysis_quality.sh build-bench "${@:2}"
 elif [ "${1:-}" = memory ]; then
   bash bench/window_memory.sh build-bench
 else

@@ -22,7 +22,7 @@ tidy() {
     status=1
   fi
 }
-tidy program '(simd|cipher|codepage|ui|memo|forms|window|app|filter|tests|bench)/' -DQUILLMAR_BENCHMARKS=ON
+tidy program '(simd|cipher|analysis|codepage|ui|memo|forms|window|app|filter|tests|bench|tools)/' -DQUILLMAR_BENCHMARKS=ON
 tidy fuzz 'fuzz/' -DQUILLMAR_FUZZ=ON
 
 [ $status -eq 0 ] && echo "clang-tidy: no findings"

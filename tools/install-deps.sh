@@ -19,9 +19,10 @@ declare -A groups=(
   # validators of what it installs, and the locales to build a German one
   [test]="locales libgtest-dev xvfb xauth xdotool xclip x11-utils openbox imagemagick libxcb1-dev
           libxcb-xfixes0-dev desktop-file-utils appstream"
-  # benchmarks, and timing the real window beside bare Qt widgets
+  # benchmarks, timing the real window beside bare Qt widgets, and the
+  # German and English prose the analysis is measured on
   [bench]="libbenchmark-dev xvfb xauth xdotool xclip openbox libxcb1-dev libxcb-xfixes0-dev
-           time bc"
+           time bc fortunes fortunes-de"
   # fuzzing with libFuzzer, and the static checks
   [fuzz]="clang libclang-rt-14-dev"
   [check]="clang clang-tidy"

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# How well and how fast quillmar-cipher --analyse breaks the cipher, on
+# German and English prose from Debian's fortunes-de and fortunes packages
+# (the files the language models were not counted from):
+#
+# - per language, a table of cases at so many codes per keyword character:
+#   random keywords of capitals and digits of 1 to 30 characters, texts of at
+#   least 60 codes with CR LF line breaks (bench/analysis_quality.cpp);
+# - the real program on 1 MiB and 8 MiB of ciphertext, the whole plaintext
+#   written out, under keywords of 1, 7, 30 and 1000 characters, of prose and
+#   of its letters alone: the median wall time and processor time (user and
+#   system) of three runs, and the peak memory. On a machine that others
+#   share, the processor time is the steadier figure.
+#
+#   analysis_quality.sh BUILD-DIR [CASES]
+set -euo pipefail
+build=$(realpath "$1")
+cases=${2:-1000}
+source "$(dirname "$0")/analysis_texts.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+german=()
+for f in "${GERMAN_HELD_OUT[@]}"; do german+=("/usr/share/games/fortunes/de/$f"); done
+english=()
+for f in "${ENGLISH_HELD_OUT[@]}"; do english+=("/usr/share/games/fortunes/$f"); done
+
+"$build/bench/analysis_quality" de "$cases" "${german[@]}"
+echo
+"$build/bench/analysis_quality" en "$cases" "${english[@]}"
+echo
+
+filter=$build/quillmar-cipher
+median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+keyword() { # LENGTH: a random keyword of capitals and digits
+  awk -v n="$1" -v seed="$RANDOM" 'BEGIN {
+    srand(seed); s = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+    for (i = 0; i < n; i++) printf "%s", substr(s, int(rand() * 36) + 1, 1)
+  }'
+}
+printf '| ciphertext | keyword length | found | wall time (s) | processor time (s) | peak memory (MiB) |\n'
+printf '|---|---|---|---|---|---|\n'
+for size in 1 8; do
+  "$build/bench/analysis_quality" --prose $((size << 20)) "${german[@]}" >"$work/de"
+  tr -cd 'A-Za-z' <"$work/de" >"$work/letters"
+  "$build/bench/analysis_quality" --prose $((size << 20)) "${english[@]}" >"$work/en"
+  for kind in de letters en; do
+    [ "$size" = 8 ] && [ "$kind" != de ] && continue
+    language=de
+    [ "$kind" = en ] && language=en
+    for length in 1 7 30 1000; do
+      key=$(keyword "$length")
+      "$filter" -e -k "$key" "$work/$kind" >"$work/cipher"
+      for _ in 1 2 3; do
+        /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$filter" --analyse --language "$language" \
+          --max-length 1000 --output /dev/null "$work/cipher" >/dev/null || true
+        cat "$work/time" >>"$work/times"
+      done
+      found=$("$filter" --analyse --language "$language" --max-length 1000 --keyword-only "$work/cipher" || true)
+      [ "$found" = "$key" ] && verdict=yes || verdict="no ($found)"
+      seconds=$(awk '{print $1}' "$work/times" | median)
+      processor=$(awk '{print $2 + $3}' "$work/times" | median)
+      peak=$(awk '{print $4}' "$work/times" | sort -g | tail -1)
+      rm "$work/times"
+      name="$size MiB $kind"
+      [ "$kind" = letters ] && name="$(($(stat -c %s "$work/letters") >> 10)) KiB German letters only"
+      printf '| %s | %s | %s | %.2f | %.2f | %.1f |\n' "$name" "$length" "$verdict" "$seconds" \
+        "$processor" "$(echo "$peak / 1024" | bc -l)"
+    done
+  done
+done

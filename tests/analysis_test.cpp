@@ -1,0 +1,156 @@
+// The analysis breaks real prose of a few hundred characters: a German text
+// (quotations from Debian's fortunes-de, file "zitate") and an English one
+// (Mark Twain, from Debian's fortunes, file "literature"), in
+// tests/data/analysis_de.txt and analysis_en.txt. Each is enciphered with the
+// project's own cipher under a chosen keyword; the keyword found must
+// encipher the text to the very same ciphertext.
+#include "Analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Coincidences.h"
+#include "PlaintextReader.h"
+#include "Utf8Text.h"
+#include "cipher.h"
+
+namespace quillmar::analysis {
+namespace {
+
+// The text as the window holds it: Windows-1252, CR LF line breaks.
+std::string ReadText(const std::string& name) {
+  std::ifstream file(std::string(QUILLMAR_TEST_DATA) + "/" + name, std::ios::binary);
+  std::stringstream utf8;
+  utf8 << file.rdbuf();
+  std::string codes;
+  codepage::Utf8ToCodes().Map(utf8.str(), true, codes);
+  return codes;
+}
+
+std::string Encipher(const std::string& text, const std::string& keyword) {
+  return TransformText(text, keyword, CipherMode::Encipher);
+}
+
+struct Case {
+  const char* file;
+  Language language;
+  const char* keyword;
+};
+
+class BreaksProse : public testing::TestWithParam<Case> {};
+
+TEST_P(BreaksProse, FindsAKeywordThatEnciphersAlike) {
+  const Case& c = GetParam();
+  const std::string text = ReadText(c.file);
+  ASSERT_GT(text.size(), 300u);
+  const std::string ciphertext = Encipher(text, c.keyword);
+
+  const Analysis analysis = Analyse(ciphertext, {c.language, KeywordChars::LettersDigits, 0});
+  ASSERT_FALSE(analysis.lengths.empty());
+  EXPECT_TRUE(analysis.confident);
+  const LengthCandidate& best = analysis.lengths.front();
+  EXPECT_EQ(best.length, std::string(c.keyword).size()) << "the true length, not a multiple, first";
+  EXPECT_EQ(Encipher(text, best.keyword), ciphertext) << "found " << best.keyword;
+  for (std::size_t i = 1; i < analysis.lengths.size(); ++i) {
+    EXPECT_LT(analysis.lengths[i].share, best.share);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeywordsOfOneSevenAndTwenty, BreaksProse,
+    testing::Values(Case{"analysis_de.txt", Language::German, "K"},
+                    Case{"analysis_de.txt", Language::German, "7"},
+                    Case{"analysis_de.txt", Language::German, "GEHEIM7"},
+                    Case{"analysis_de.txt", Language::German, "Z9Y8X7WVUT6S5RQPON4M"},
+                    Case{"analysis_en.txt", Language::English, "Q"},
+                    Case{"analysis_en.txt", Language::English, "SECRET1"},
+                    Case{"analysis_en.txt", Language::English, "0A1B2C3D4E5F6G7H8I9J"}));
+
+// Keywords whose multiples fit the text as well: the ranking must name the
+// length itself, and a multiple only below it.
+TEST(LengthRanking, PutsTheTrueLengthBeforeItsMultiplesAndDivisors) {
+  const std::string text = ReadText("analysis_en.txt");
+  for (const std::string keyword : {"AB", "ZZZY", "KEY4KEX"}) {
+    const Analysis analysis = Analyse(Encipher(text, keyword), {Language::English, {}, 60});
+    ASSERT_FALSE(analysis.lengths.empty());
+    EXPECT_EQ(analysis.lengths.front().length, keyword.size()) << keyword;
+    for (const LengthCandidate& other : analysis.lengths) {
+      if (other.length != keyword.size()) {
+        EXPECT_LT(other.share, 0.01) << keyword << " " << other.length;
+      }
+    }
+  }
+}
+
+// On a longer text only the lengths whose codes recur most, and their
+// divisors, are weighed in full.
+TEST(LengthRanking, OnALongerTextFindsTheLengthAmongThoseWhoseCodesRecur) {
+  const std::string text = ReadText("analysis_de.txt") + ReadText("analysis_en.txt");
+  for (const std::string keyword : {"KEY4KEX", "Z9Y8X7WVUT6S5RQPON4M"}) {
+    const std::string ciphertext = Encipher(text, keyword);
+    const auto recurring = RecurringLengths(ciphertext, 200, 12);
+    ASSERT_FALSE(recurring.empty());
+    EXPECT_EQ(recurring.front() % keyword.size(), 0u) << keyword << ": " << recurring.front();
+
+    const Analysis analysis = Analyse(ciphertext, {});
+    ASSERT_FALSE(analysis.lengths.empty());
+    EXPECT_EQ(analysis.lengths.front().length, keyword.size()) << keyword;
+    EXPECT_EQ(Encipher(text, analysis.lengths.front().keyword), ciphertext) << keyword;
+  }
+}
+
+// A keyword whose characters are all alike enciphers as the one character.
+TEST(LengthRanking, AKeywordOfOneRepeatedCharacterIsFoundAsThatCharacter) {
+  const std::string text = ReadText("analysis_de.txt");
+  const Analysis analysis = Analyse(Encipher(text, "MMMMMM"), {});
+  ASSERT_FALSE(analysis.lengths.empty());
+  EXPECT_EQ(analysis.lengths.front().keyword, "M");
+  EXPECT_TRUE(analysis.confident);
+}
+
+TEST(Confidence, ATextTooShortOrNotProseIsNotBroken) {
+  const std::string text = ReadText("analysis_de.txt");
+  struct Short {
+    std::string ciphertext;
+    const char* what;
+  };
+  std::string noise;
+  for (int i = 0; i < 600; ++i) noise += static_cast<char>((i * 7919 + 13) % 251);
+  for (const Short& s :
+       {Short{"", "empty"}, Short{Encipher(text.substr(0, 59), "K"), "59 codes"},
+        Short{Encipher(text.substr(0, 50), "Z9Y8X7WVUT6S5RQPON4M"), "2.5 per keyword character"},
+        Short{noise, "not prose"}}) {
+    const Analysis analysis = Analyse(s.ciphertext, {});
+    EXPECT_FALSE(analysis.confident) << s.what;
+    EXPECT_GE(analysis.codesNeeded, 60u) << s.what;
+  }
+}
+
+// The plaintext shown reads as written where deciphering cannot: a space
+// comes back as a space, not as ":".
+TEST(Plaintext, ShowsSpacesAndPunctuationAsWritten) {
+  const std::string text = ReadText("analysis_en.txt");
+  std::string upper;
+  for (const char c : text) upper += static_cast<char>(UpperAscii(static_cast<std::uint8_t>(c)));
+  for (const std::string keyword : {"K", "ZZ9", "SECRET1"}) {
+    const std::string ciphertext = Encipher(text, keyword);
+    PlaintextReader reader(keyword, LanguageModel::Of(Language::English));
+    std::string shown;
+    // In pieces, as the command reads a long text.
+    reader.Read(std::string_view(ciphertext).substr(0, 101), shown);
+    reader.Read(std::string_view(ciphertext).substr(101), shown);
+    reader.Finish(shown);
+    ASSERT_EQ(shown.size(), upper.size());
+    std::size_t same = 0;
+    for (std::size_t i = 0; i < upper.size(); ++i) same += shown[i] == upper[i] ? 1 : 0;
+    EXPECT_GE(same, upper.size() - 3) << keyword << ":\n" << shown;
+    EXPECT_NE(TransformText(ciphertext, keyword, CipherMode::Decipher), upper)
+        << "deciphering differs";
+  }
+}
+
+}  // namespace
+}  // namespace quillmar::analysis
