@@ -14,6 +14,11 @@
 //                     modifiers M, e.g. "click:3@Shift")
 //   "dbl:N", "dblR:N", "triple:N"   double or triple click on character N
 //   "drag:N-M"        press on character N, move to character M, release
+//   "dbldrag:N-M", "tripledrag:N-M"   a double or triple click on character
+//                     N whose last press moves on to character M
+//   "middle:N"        a click of the middle button on character N
+//   "dnd:N-M@M"       press on character N (in the selection), drag it to
+//                     character M with modifiers M (Ctrl copies) and drop it
 //   "past:L"          a click past the end of visual line L (0 is the top)
 //   "wheel:D@M"       a wheel turn of D eighths of a degree with modifiers M
 //   "menu:Name"       the context menu's command Name ("Paste", "Delete", ...)
@@ -35,6 +40,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -275,6 +281,24 @@ class MemoOracle {
       QTest::mouseMove(mouse, (from + to) / 2);
       QTest::mouseMove(mouse, to);
       QTest::mouseRelease(mouse, Qt::LeftButton, modifiers, to);
+    } else if (kind == QLatin1String("dbldrag") || kind == QLatin1String("tripledrag")) {
+      const QPoint from = pointAt(where.section(u'-', 0, 0), false);
+      const QPoint to = pointAt(where.section(u'-', 1), false);
+      QTest::mouseClick(mouse, Qt::LeftButton, modifiers, from);
+      QTest::mousePress(mouse, Qt::LeftButton, modifiers, from);
+      sendDoubleClick(mouse, from, modifiers);
+      if (kind == QLatin1String("tripledrag")) {
+        QTest::mouseRelease(mouse, Qt::LeftButton, modifiers, from);
+        QTest::mousePress(mouse, Qt::LeftButton, modifiers, from);
+      }
+      QTest::mouseMove(mouse, (from + to) / 2);
+      QTest::mouseMove(mouse, to);
+      QTest::mouseRelease(mouse, Qt::LeftButton, modifiers, to);
+    } else if (kind == QLatin1String("middle")) {
+      QTest::mouseClick(mouse, Qt::MiddleButton, modifiers, pointAt(where, false));
+    } else if (kind == QLatin1String("dnd")) {
+      dragAndDrop(mouse, pointAt(where.section(u'-', 0, 0), false), pointAt(where.section(u'-', 1), false),
+                  modifiers);
     } else if (kind == QLatin1String("past")) {
       const int line = where.toInt();
       const QRect first = subject.characterRect(subject.topOffset());
@@ -293,6 +317,35 @@ class MemoOracle {
       QTest::keyClick(w, key.key(), key.keyboardModifiers());
     }
     QCoreApplication::processEvents();
+  }
+
+  // The double click event of a second press, as the platform sends it.
+  static void sendDoubleClick(QWidget* target, QPoint at, Qt::KeyboardModifiers modifiers) {
+    QMouseEvent event(QEvent::MouseButtonDblClick, at, target->mapTo(target->window(), at),
+                      target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(target, &event);
+  }
+
+  // A drag of the selection from `from` to `to`. Once the drag has started,
+  // Qt runs a loop of its own until the drop: the moves and the release
+  // that drop are queued before the press, so that they arrive within it.
+  static void dragAndDrop(QWidget* target, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers) {
+    const QPoint start = from + QPoint(QApplication::startDragDistance() + 2, 0);
+    QTimer::singleShot(0, target, [=] {
+      for (const QPoint p : {start, (start + to) / 2, to, to}) sendMouse(target, QEvent::MouseMove, p, Qt::NoButton,
+                                                                         Qt::LeftButton, modifiers);
+      sendMouse(target, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, modifiers);
+    });
+    sendMouse(target, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, modifiers);
+    sendMouse(target, QEvent::MouseMove, start, Qt::NoButton, Qt::LeftButton, modifiers);
+    QCoreApplication::processEvents();
+  }
+
+  static void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                        Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    QMouseEvent event(type, at, target->mapTo(target->window(), at), target->mapToGlobal(at), button, buttons,
+                      modifiers);
+    QApplication::sendEvent(target, &event);
   }
 
   static Qt::KeyboardModifiers modifiersOf(const QString& names) {

@@ -157,6 +157,32 @@ class MemoOracleTest : public QObject {
     row("drag selects", {"drag:1-8", "t:x"});
     row("drag backwards", {"drag:8-1", "t:x"});
     row("Shift+click after a double click", {"dbl:7", "click:20@Shift", "t:x"});
+    row("Shift+click after a double click, backwards", {"dbl:20", "click:8@Shift", "t:x"});
+    row("Shift+click after a triple click", {"triple:20", "click:3@Shift", "Delete"});
+    row("double click, right half of a word's last letter", {"dblR:4", "t:x"});
+    row("double click right of a line's last word", {"dblR:15", "t:x"});
+    row("double click past a wrapped line's end", {"past:1", "dbl:44", "t:x"});
+    row("double click on a line break", {"dbl:16", "t:x"});
+    row("double click on a punctuation mark", {"dbl:10", "t:x"});
+    row("double click at the text's end", {"Ctrl+End", "dblR:77", "t:x"});
+    row("triple click on a wrapped line's second part", {"triple:60", "Delete"});
+    row("triple click on the last paragraph", {"triple:76", "Delete"});
+    row("double click and drag forwards", {"dbldrag:7-21", "t:x"});
+    row("double click and drag backwards", {"dbldrag:20-2", "t:x"});
+    row("double click and drag within the word", {"dbldrag:7-8", "t:x"});
+    row("double click and drag to the next line", {"dbldrag:13-40", "t:x"});
+    row("triple click and drag forwards", {"tripledrag:3-20", "Delete"});
+    row("triple click and drag backwards", {"tripledrag:40-3", "Delete"});
+    row("middle click pastes the selection", {"drag:1-4", "middle:20"});
+    row("middle click with nothing selected", {"middle:20", "t:x"});
+    row("a click keeps the selection for the middle button", {"drag:1-4", "click:8", "middle:20"});
+    row("drag and drop moves", {"drag:0-5", "dnd:2-8"});
+    row("drag and drop with Ctrl copies", {"drag:0-5", "dnd:2-8@Ctrl"});
+    row("drag and drop to the next line", {"dbl:7", "dnd:7-30"});
+    row("drag and drop is one undo step", {"drag:0-5", "dnd:2-8", "Ctrl+Z", "Ctrl+Z"});
+    row("drag and drop backwards", {"dbl:20", "dnd:20-3", "t:x"});
+    row("drag and drop into the selection", {"drag:0-5", "dnd:2-4"});
+    row("a click into the selection ends it", {"drag:0-5", "click:2", "t:x"});
   }
   void mouse() {
     QFETCH(QStringList, steps);
