@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Drag and drop in the real program, as a person does it with the mouse: a
+# word of the input moved within it, copied with Ctrl held, moved to the
+# output, moved out to another program and back in from it. Each result is
+# read back through the X clipboard and compared; a picture of the screen is
+# taken at each drop.
+#
+#   drag_drop_test.sh QUILLMAR DROP_TARGET SHOTS_DIRECTORY
+set -euo pipefail
+
+app=$(realpath "$1")
+drop_target=$(realpath "$2")
+shots=$(realpath -m "$3")
+lib=$(dirname "$(realpath "$0")")/../../tools/lib/x11.sh
+
+if [ -f "$lib" ]; then
+  # shellcheck source=../../tools/lib/x11.sh
+  source "$lib"
+else
+  # Until the scripts share tools/lib/x11.sh: its functions that this script uses.
+  run_in_xvfb() {
+    if [ -z "${QUILLMAR_IN_XVFB:-}" ]; then
+      QUILLMAR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 ${1}x24" "${@:2}"
+    fi
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+  }
+  start_window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+    sleep 1
+  }
+  find_window() {
+    local wid
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
+    [ -n "$wid" ] && echo "$wid"
+  }
+fi
+run_in_xvfb 1280x1024 "$0" "$app" "$drop_target" "$shots"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+wm=""
+pids=()
+trap 'for p in "${pids[@]}" $wm; do kill "$p" 2>/dev/null || true; done' EXIT
+start_window_manager
+mkdir -p "$shots"
+
+"$app" &
+pids+=($!)
+wid=$(find_window Quillmar) || fail "the program's window did not appear"
+xdotool windowmove --sync "$wid" 0 0
+"$drop_target" 860 100 &
+pids+=($!)
+target=$(find_window "Drop target") || fail "the drop target's window did not appear"
+xdotool windowmove --sync "$target" 860 100
+sleep 0.5
+
+# The memos' places in the window, from the form description, and where the
+# characters of their first line stand: the memo's frame and margin, then
+# 16-pixel Liberation Mono, 9.6 pixels a character.
+memo1=(32 72)
+memo2=(424 72)
+char_x() { echo $(($1 + 7 + ($2 * 96 + 24) / 10)); } # MEMO_LEFT N: left quarter of character N
+line_y() { echo $(($1 + 15)); }
+
+# Moves the pointer to a place in a window.
+point() { xdotool mousemove --window "$1" "$2" "$3"; sleep 0.1; }
+double_click() {
+  point "$wid" "$(char_x "${memo1[0]}" "$1")" "$(line_y "${memo1[1]}")"
+  xdotool click --repeat 2 --delay 80 1
+  sleep 0.5 # longer than a double click takes, so that the next press starts anew
+}
+# drag FROM_WINDOW X Y TO_WINDOW X Y SHOT [MODIFIER]: presses the left
+# button, moves in steps, takes a picture, releases.
+drag() {
+  point "$1" "$2" "$3"
+  xdotool mousedown 1
+  sleep 0.1
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  for i in 1 2 3; do
+    xdotool mousemove $((X + i * 4)) $((Y + i))
+    sleep 0.1
+  done
+  [ -n "${8:-}" ] && xdotool keydown "$8"
+  for i in 1 2 3 4 5; do
+    point "$4" $((${5} - (5 - i) * 3)) $((${6} - (5 - i) * 2))
+  done
+  point "$4" "$5" "$6"
+  import -window root "$shots/$7.png"
+  xdotool mouseup 1
+  [ -n "${8:-}" ] && xdotool keyup "$8"
+  sleep 0.5
+}
+# The text of a text field: all of it selected and copied, read from the clipboard.
+text_of() {
+  point "$1" "$2" "$3"
+  xdotool click 1 key --clearmodifiers ctrl+a ctrl+c
+  sleep 0.3
+  xclip -o -selection clipboard 2>/dev/null || true
+}
+expect() {
+  local got
+  got=$(text_of "${@:2:3}")
+  [ "$got" = "$1" ] || fail "$5: expected '$1', got '$got'"
+  echo "ok: $5"
+}
+memo1_text() { echo "$wid" "${memo1[0]}" $((${memo1[1]} + 200)); }
+memo2_text() { echo "$wid" $((${memo2[0]} + 100)) $((${memo2[1]} + 200)); }
+
+point "$wid" 100 150
+xdotool click 1 type --delay 20 'Alpha Beta Gamma Delta Epsilon'
+
+double_click 7 # Beta
+drag "$wid" "$(char_x "${memo1[0]}" 7)" "$(line_y "${memo1[1]}")" \
+  "$wid" "$(char_x "${memo1[0]}" 16)" "$(line_y "${memo1[1]}")" move-within
+# shellcheck disable=SC2046
+expect 'Alpha  GammaBeta Delta Epsilon' $(memo1_text) "a word moves within the memo"
+
+double_click 19 # Delta
+drag "$wid" "$(char_x "${memo1[0]}" 19)" "$(line_y "${memo1[1]}")" \
+  "$wid" "$(char_x "${memo1[0]}" 0)" "$(line_y "${memo1[1]}")" copy-within ctrl
+# shellcheck disable=SC2046
+expect 'DeltaAlpha  GammaBeta Delta Epsilon' $(memo1_text) "Ctrl copies a word within the memo"
+
+double_click 30 # Epsilon
+drag "$wid" "$(char_x "${memo1[0]}" 30)" "$(line_y "${memo1[1]}")" \
+  "$wid" $((${memo2[0]} + 100)) $((${memo2[1]} + 100)) to-output
+# shellcheck disable=SC2046
+expect 'Epsilon' $(memo2_text) "a word moves to the output"
+# shellcheck disable=SC2046
+expect 'DeltaAlpha  GammaBeta Delta ' $(memo1_text) "and leaves the input"
+
+double_click 24 # Delta
+drag "$wid" "$(char_x "${memo1[0]}" 24)" "$(line_y "${memo1[1]}")" "$target" 100 100 out
+expect 'Delta' "$target" 100 100 "a word moves out to another program"
+# shellcheck disable=SC2046
+expect 'DeltaAlpha  GammaBeta  ' $(memo1_text) "and leaves the memo"
+
+# The other program's text, all of it selected by the copy above, comes in.
+drag "$target" 20 15 "$wid" "$(char_x "${memo1[0]}" 0)" "$(line_y "${memo1[1]}")" in
+# shellcheck disable=SC2046
+expect 'DeltaDeltaAlpha  GammaBeta  ' $(memo1_text) "a text comes in from another program"
+expect '' "$target" 100 100 "and leaves it"
+echo "pictures of each drop: $shots"
