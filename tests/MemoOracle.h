@@ -218,7 +218,7 @@ class MemoOracle {
 
   // Runs the steps on one widget, from `text` pasted in with the cursor
   // then at the start, and returns the state after each step.
-  QList<MemoState> run(Subject& subject, const QString& text, const QStringList& steps) {
+  static QList<MemoState> run(Subject& subject, const QString& text, const QStringList& steps) {
     QWidget* w = subject.widget();
     w->setFocus(Qt::OtherFocusReason);
     subject.clear();

@@ -2,12 +2,17 @@
 // results as the expected values. Differences we keep on purpose stand in
 // README.md's table, and a row that shows one names it.
 
+#include <QCursor>
 #include <QTest>
 
 #include "MemoOracle.h"
 
 using quillmar::testing::compareWithQt;
 using quillmar::testing::MemoOracle;
+using quillmar::testing::MemoState;
+using quillmar::testing::MemoSubject;
+using quillmar::testing::PlainSubject;
+using quillmar::testing::Subject;
 
 namespace {
 
@@ -84,6 +89,24 @@ const QList<std::pair<const char*, QKeySequence::StandardKey>>& editingKeys() {
       {"Redo", K::Redo},
   };
   return keys;
+}
+
+// Presses on the second line of `text`, holds the pointer `below` pixels
+// under the view for `ms` milliseconds, and releases there.
+MemoState holdBelow(Subject& subject, const QString& text, int below, int ms) {
+  MemoOracle::run(subject, text, {});
+  QWidget* target = subject.mouseTarget();
+  const QRect second = subject.characterRect(static_cast<int>(text.indexOf(u'\n')) + 1);
+  const QPoint press(second.left() + second.width() / 4, second.center().y());
+  const QPoint out(target->width() / 2, target->height() + below);
+  QTest::mousePress(target, Qt::LeftButton, {}, press);
+  QTest::mouseMove(target, QPoint(press.x(), target->height() - 2));
+  QCursor::setPos(target->mapToGlobal(out));  // where Qt's scrolling looks for the pointer
+  QTest::mouseMove(target, out);
+  QTest::qWait(ms);
+  QTest::mouseRelease(target, Qt::LeftButton, {}, out);
+  QCoreApplication::processEvents();
+  return subject.state();
 }
 
 }  // namespace
@@ -189,7 +212,34 @@ class MemoOracleTest : public QObject {
     compareWithQt(*oracle_, kText, steps);
   }
 
-  // The wheel and the context menu.
+  // A drag held below the view scrolls it. The selection then ends where
+  // the scrolling took it, and X's PRIMARY selection holds all of it; the
+  // farther the pointer, the faster the scrolling, as Qt's.
+  void autoScroll() {
+    QString many;
+    for (int i = 1; i <= 400; ++i) many += QStringLiteral("Zeile %1\n").arg(i);
+    MemoSubject memo(oracle_->memo());
+    PlainSubject plain(oracle_->plain());
+    for (Subject* subject : {static_cast<Subject*>(&plain), static_cast<Subject*>(&memo)}) {
+      const char* name = subject == &memo ? "memo" : "Qt";
+      QList<int> scrolled;
+      for (const int below : {4, 60}) {
+        const MemoState state = holdBelow(*subject, many, below, 700);
+        const QString selected = state.text.mid(std::min(state.cursor, state.anchor),
+                                                std::abs(state.cursor - state.anchor));
+        QVERIFY2(selected.startsWith(QStringLiteral("Zeile 2\n")), name);
+        if (QGuiApplication::clipboard()->supportsSelection()) QCOMPARE(state.primary, selected);
+        scrolled << static_cast<int>(state.text.left(state.topOffset).count(u'\n'));
+      }
+      QVERIFY2(scrolled[0] > 0, name);
+      QVERIFY2(scrolled[1] > 2 * scrolled[0],
+               qPrintable(QStringLiteral("%1 scrolled %2 lines near the view, %3 farther away")
+                              .arg(QLatin1String(name))
+                              .arg(scrolled[0])
+                              .arg(scrolled[1])));
+    }
+  }
+
   void viewAndMenu_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("text");
