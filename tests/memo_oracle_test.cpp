@@ -172,6 +172,12 @@ class MemoOracleTest : public QObject {
     row("click on a blank", {"click:5", "t:x"});
     row("click past a line's end", {"past:0", "t:x"});
     row("click past a wrapped line's end", {"past:1", "t:x"});
+    row("click, right half of a wrapped line's last space", {"clickR:45", "t:x"});
+    row("click, right half of a wrapped line's last letter", {"clickR:44", "t:x"});
+    row("click past the end of a word broken across lines", {"t:" + QString(60, u'w'), "past:0", "t:x"});
+    row("click, right half of a broken word's last letter on its line", {"t:" + QString(60, u'w'), "clickR:33",
+                                                                         "t:x"});
+    row("click past the last line's end", {"past:2", "t:x"});
     row("Shift+click extends", {"click:2", "click:8@Shift", "t:x"});
     row("double click selects the word", {"dbl:7", "t:x"});
     row("double click, right half of the last letter", {"dblR:9", "t:x"});
