@@ -38,9 +38,11 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyleHints>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
@@ -329,23 +331,26 @@ class MemoOracle {
   // A drag of the selection from `from` to `to`. Once the drag has started,
   // Qt runs a loop of its own until the drop: the moves and the release
   // that drop are queued before the press, so that they arrive within it.
+  // The events reach the window, as the platform's do, which passes them
+  // on to the widget under the pointer.
   static void dragAndDrop(QWidget* target, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers) {
+    QWindow* window = target->window()->windowHandle();
+    const auto send = [=](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+      const QPoint global = target->mapToGlobal(at);
+      QMouseEvent event(type, window->mapFromGlobal(global), window->mapFromGlobal(global), global, button,
+                        buttons, modifiers);
+      QApplication::sendEvent(window, &event);
+    };
+    // A new press, not the third of a triple click.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     const QPoint start = from + QPoint(QApplication::startDragDistance() + 2, 0);
     QTimer::singleShot(0, target, [=] {
-      for (const QPoint p : {start, (start + to) / 2, to, to}) sendMouse(target, QEvent::MouseMove, p, Qt::NoButton,
-                                                                         Qt::LeftButton, modifiers);
-      sendMouse(target, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, modifiers);
+      for (const QPoint p : {start, (start + to) / 2, to, to}) send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+      send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     });
-    sendMouse(target, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, modifiers);
-    sendMouse(target, QEvent::MouseMove, start, Qt::NoButton, Qt::LeftButton, modifiers);
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, start, Qt::NoButton, Qt::LeftButton);
     QCoreApplication::processEvents();
-  }
-
-  static void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
-                        Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
-    QMouseEvent event(type, at, target->mapTo(target->window(), at), target->mapToGlobal(at), button, buttons,
-                      modifiers);
-    QApplication::sendEvent(target, &event);
   }
 
   static Qt::KeyboardModifiers modifiersOf(const QString& names) {
