@@ -96,8 +96,10 @@ drag() {
   [ -n "${8:-}" ] && xdotool keyup "$8"
   sleep 0.5
 }
-# The text of a text field: all of it selected and copied, read from the clipboard.
+# The text of a text field: all of it selected and copied, read from the
+# clipboard, which is emptied first, as an empty field copies nothing.
 text_of() {
+  xclip -selection clipboard -i /dev/null >/dev/null 2>&1
   point "$1" "$2" "$3"
   xdotool click 1 key --clearmodifiers ctrl+a ctrl+c
   sleep 0.3
@@ -113,25 +115,25 @@ memo1_text() { echo "$wid" "${memo1[0]}" $((${memo1[1]} + 200)); }
 memo2_text() { echo "$wid" $((${memo2[0]} + 100)) $((${memo2[1]} + 200)); }
 
 point "$wid" 100 150
-xdotool click 1 type --delay 20 'Alpha Beta Gamma Delta Epsilon'
+xdotool click 1 type --delay 20 'Alpha Beta Gamma Delta Eta'
 
 double_click 7 # Beta
 drag "$wid" "$(char_x "${memo1[0]}" 7)" "$(line_y "${memo1[1]}")" \
   "$wid" "$(char_x "${memo1[0]}" 16)" "$(line_y "${memo1[1]}")" move-within
 # shellcheck disable=SC2046
-expect 'Alpha  GammaBeta Delta Epsilon' $(memo1_text) "a word moves within the memo"
+expect 'Alpha  GammaBeta Delta Eta' $(memo1_text) "a word moves within the memo"
 
 double_click 19 # Delta
 drag "$wid" "$(char_x "${memo1[0]}" 19)" "$(line_y "${memo1[1]}")" \
   "$wid" "$(char_x "${memo1[0]}" 0)" "$(line_y "${memo1[1]}")" copy-within ctrl
 # shellcheck disable=SC2046
-expect 'DeltaAlpha  GammaBeta Delta Epsilon' $(memo1_text) "Ctrl copies a word within the memo"
+expect 'DeltaAlpha  GammaBeta Delta Eta' $(memo1_text) "Ctrl copies a word within the memo"
 
-double_click 30 # Epsilon
-drag "$wid" "$(char_x "${memo1[0]}" 30)" "$(line_y "${memo1[1]}")" \
+double_click 29 # Eta
+drag "$wid" "$(char_x "${memo1[0]}" 29)" "$(line_y "${memo1[1]}")" \
   "$wid" $((${memo2[0]} + 100)) $((${memo2[1]} + 100)) to-output
 # shellcheck disable=SC2046
-expect 'Epsilon' $(memo2_text) "a word moves to the output"
+expect 'Eta' $(memo2_text) "a word moves to the output"
 # shellcheck disable=SC2046
 expect 'DeltaAlpha  GammaBeta Delta ' $(memo1_text) "and leaves the input"
 
