@@ -36,7 +36,11 @@ Caret MemoRenderer::CaretAtX(std::string_view codes, const LineWrap::Line& line,
     if (left + advance / 2 > x) return {i};
     left += advance;
   }
-  return {line.end, !line.last && line.end == line.next};
+  if (line.last || line.end != line.next) return {line.end};
+  // Past a line that wraps after a space, the cursor stands before that
+  // space, on this line; where a word breaks, at the line's very end.
+  if (line.end > line.start && codes[line.end - 1] == ' ') return {line.end - 1};
+  return {line.end, true};
 }
 
 void MemoRenderer::PaintLine(QPainter& painter, std::string_view codes,

@@ -32,7 +32,8 @@ class MemoRenderer {
   // Where the code at `pos` starts on `line`; the line's end for a position past it.
   std::int64_t XOf(std::string_view codes, const LineWrap::Line& line, std::size_t pos) const;
   // The cursor nearest to `x` on `line`. Past the end of a line that wraps,
-  // the cursor stays at that line's end.
+  // the cursor stays on that line: before the space it wraps after, or at
+  // its end.
   Caret CaretAtX(std::string_view codes, const LineWrap::Line& line, std::int64_t x) const;
 
   // Paints `line` with its top at `top`, in the text area `area`, the part
