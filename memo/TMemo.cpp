@@ -48,6 +48,7 @@ TMemo::TMemo(QWidget* parent) : QFrame(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
   setCursor(Qt::IBeamCursor);
+  setAcceptDrops(true);
 }
 
 TMemo::~TMemo() = default;
@@ -189,6 +190,7 @@ void TMemo::afterChange(std::size_t from) {
   // A code may pair with the one before it, so the line that holds that one
   // is laid out again too.
   wrap_.TextChanged(from > 0 ? from - 1 : 0);
+  clickedWord_ = clickedParagraph_ = {};
   emit OnChange();
 }
 
@@ -272,12 +274,14 @@ void TMemo::setPrimarySelection() const {
 
 // Cursor movement -------------------------------------------------------------
 
-std::size_t TMemo::cursorLine() {
+std::size_t TMemo::cursorLine() { return lineOf(caret_); }
+
+std::size_t TMemo::lineOf(Caret caret) {
   const std::string& codes = text_.Codes();
-  const std::size_t line = wrap().LineOf(codes, caret_.pos);
-  if (caret_.atLineEnd && line > 0) {
+  const std::size_t line = wrap().LineOf(codes, caret.pos);
+  if (caret.atLineEnd && line > 0) {
     const LineWrap::Line above = wrap_.LineAt(codes, line - 1);
-    if (above.next == caret_.pos && above.end == caret_.pos) return line - 1;
+    if (above.next == caret.pos && above.end == caret.pos) return line - 1;
   }
   return line;
 }
@@ -353,19 +357,18 @@ void TMemo::moveCursor(Caret to, bool select) {
 
 // Geometry --------------------------------------------------------------------
 
-Caret TMemo::CaretAt(QPoint point) {
+std::size_t TMemo::lineAtY(int y) {
   const QRect area = textArea();
   const int lineHeight = renderer().LineHeight();
-  const int row = (point.y() - area.top()) / lineHeight - (point.y() < area.top() ? 1 : 0);
-  std::size_t line = topLine_;
-  if (row < 0) {
-    const auto up = static_cast<std::size_t>(-row);
-    line = line > up ? line - up : 0;
-  } else {
-    line += static_cast<std::size_t>(row);
-  }
-  return renderer().CaretAtX(text_.Codes(), wrap().LineAt(text_.Codes(), line),
-                             std::int64_t{point.x() - area.left()} * 64);
+  const int row = (y - area.top()) / lineHeight - (y < area.top() ? 1 : 0);
+  if (row >= 0) return topLine_ + static_cast<std::size_t>(row);
+  const auto up = static_cast<std::size_t>(-row);
+  return topLine_ > up ? topLine_ - up : 0;
+}
+
+Caret TMemo::CaretAt(QPoint point) {
+  return renderer().CaretAtX(text_.Codes(), wrap().LineAt(text_.Codes(), lineAtY(point.y())),
+                             std::int64_t{point.x() - textArea().left()} * 64);
 }
 
 QRect TMemo::CharacterRect(std::size_t pos) {
@@ -386,10 +389,12 @@ Span TMemo::VisualLineAt(std::size_t pos) {
   return {line.start, line.next};
 }
 
-QRect TMemo::cursorRect() {
+QRect TMemo::cursorRect() { return caretRect(caret_); }
+
+QRect TMemo::caretRect(Caret caret) {
   const QRect area = textArea();
-  const std::size_t line = cursorLine();
-  const std::int64_t x = renderer().XOf(text_.Codes(), wrap().LineAt(text_.Codes(), line), caret_.pos) / 64;
+  const std::size_t line = lineOf(caret);
+  const std::int64_t x = renderer().XOf(text_.Codes(), wrap().LineAt(text_.Codes(), line), caret.pos) / 64;
   const std::int64_t row = static_cast<std::int64_t>(line) - static_cast<std::int64_t>(topLine_);
   const int lineHeight = renderer().LineHeight();
   const auto top = static_cast<int>(
@@ -446,6 +451,7 @@ void TMemo::paintEvent(QPaintEvent* event) {
                          palette());
   }
 
+  if (dropCaret_) painter.fillRect(caretRect(*dropCaret_), palette().text());
   if (hasFocus()) {
     renderer().PaintCursor(painter, cursorRect(), preedit_, cursorShown_, font(), palette());
   }
@@ -614,64 +620,7 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
   }
 }
 
-// Mouse -------------------------------------------------------------------------------
-
-void TMemo::mousePressEvent(QMouseEvent* event) {
-  const Caret caret = CaretAt(event->position().toPoint());
-  if (event->button() == Qt::MiddleButton) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection()) return;
-    moveCursor(caret, false);
-    const ui::BusyCursor busy;
-    pasteFrom(clipboard->mimeData(QClipboard::Selection));
-    return;
-  }
-  if (event->button() != Qt::LeftButton) return;
-  if (tripleClickTimer_.isActive() &&
-      (event->position().toPoint() - tripleClickPoint_).manhattanLength() <
-          QApplication::startDragDistance()) {
-    // A third click takes the whole paragraph.
-    const Span paragraph = text_.ParagraphAt(caret.pos);
-    SetSelection(paragraph.start, {paragraph.end});
-    return;
-  }
-  dragging_ = true;
-  moveCursor(caret, event->modifiers() & Qt::ShiftModifier);
-}
-
-void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  selectWordAt(CaretAt(event->position().toPoint()).pos);
-  tripleClickPoint_ = event->position().toPoint();
-  tripleClickTimer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
-}
-
-void TMemo::selectWordAt(std::size_t pos) {
-  const Span word = text_.WordAt(pos);
-  if (word.Empty()) {
-    moveCursor({pos}, false);
-    return;
-  }
-  SetSelection(word.start, {word.end});
-}
-
-void TMemo::mouseMoveEvent(QMouseEvent* event) {
-  if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
-  dragPoint_ = event->position().toPoint();
-  const QRect area = textArea();
-  if (dragPoint_.y() < area.top() || dragPoint_.y() > area.bottom()) {
-    if (!dragScrollTimer_.isActive()) dragScrollTimer_.start(50, this);
-  } else {
-    dragScrollTimer_.stop();
-  }
-  moveCursor(CaretAt(dragPoint_), true);
-}
-
-void TMemo::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  dragging_ = false;
-  dragScrollTimer_.stop();
-}
+// Wheel -------------------------------------------------------------------------------
 
 void TMemo::wheelEvent(QWheelEvent* event) {
   wheelDelta_ += event->angleDelta().y();
@@ -752,15 +701,7 @@ void TMemo::timerEvent(QTimerEvent* event) {
     cursorShown_ = !cursorShown_;
     update(cursorRect());
   } else if (event->timerId() == dragScrollTimer_.timerId()) {
-    const QRect area = textArea();
-    if (dragPoint_.y() < area.top()) {
-      scrollTo(topLine_ > 0 ? topLine_ - 1 : 0);
-    } else {
-      scrollTo(topLine_ + 1);
-    }
-    const Caret caret = CaretAt(dragPoint_);
-    caret_ = {text_.Snap(caret.pos), caret.atLineEnd};
-    update();
+    autoScroll();
   } else if (event->timerId() == tripleClickTimer_.timerId()) {
     tripleClickTimer_.stop();
   } else {

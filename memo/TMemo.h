@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -116,6 +117,10 @@ class TMemo : public QFrame {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   friend class TStrings;
@@ -148,7 +153,6 @@ class TMemo : public QFrame {
   Caret target(Motion motion);
   std::size_t stepBoundaries(std::size_t pos, int steps) const;
   void moveCursor(Caret to, bool select);
-  void selectWordAt(std::size_t pos);
   bool hasSelection() const { return caret_.pos != anchor_; }
   void setPrimarySelection() const;
 
@@ -162,7 +166,25 @@ class TMemo : public QFrame {
   QRect textArea() const;
   int fullyVisibleLines();
   std::size_t cursorLine();
+  std::size_t lineOf(Caret caret);
+  // The visual line at height `y` in the memo, above or below the view too.
+  std::size_t lineAtY(int y);
   QRect cursorRect();
+  QRect caretRect(Caret caret);
+
+  // The mouse: selecting by pointer extends the selection by characters, or
+  // by the words or paragraphs a double or triple click took.
+  void extendByPointer(Caret to, int x);
+  void extendByWords(std::size_t pos, int x);
+  void extendByParagraphs(std::size_t pos);
+  void selectByPointer(std::size_t anchor, Caret to);
+  // Whether the pointer is over a character, not beside the text.
+  bool overText(QPoint point);
+  // A step of scrolling while the pointer is held outside the view.
+  void autoScroll();
+  // Drags the selection; where it moves out, it leaves the memo.
+  void startDrag();
+  void showDropCaret(std::optional<Caret> caret);
   // Tells a screen reader, if one listens, of a change or of the cursor.
   void tellChange(std::size_t from, const QString& removed, std::size_t insertedLength);
   void tellCursor();
@@ -187,6 +209,16 @@ class TMemo : public QFrame {
   bool dragging_ = false;
   QPoint dragPoint_;
   QBasicTimer tripleClickTimer_;
+  // What the last double or triple click took, while the selection grows by
+  // its unit; empty otherwise.
+  Span clickedWord_;
+  Span clickedParagraph_;
+  // A press into the selection: a drag of it once the pointer moves far
+  // enough, else a click.
+  bool mightStartDrag_ = false;
+  QPoint pressPoint_;
+  // Where dragged text would land.
+  std::optional<Caret> dropCaret_;
   QPoint tripleClickPoint_;
   int wheelDelta_ = 0;
 };
