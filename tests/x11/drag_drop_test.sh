@@ -11,31 +11,8 @@ set -euo pipefail
 app=$(realpath "$1")
 drop_target=$(realpath "$2")
 shots=$(realpath -m "$3")
-lib=$(dirname "$(realpath "$0")")/../../tools/lib/x11.sh
-
-if [ -f "$lib" ]; then
-  # shellcheck source=../../tools/lib/x11.sh
-  source "$lib"
-else
-  # Until the scripts share tools/lib/x11.sh: its functions that this script uses.
-  run_in_xvfb() {
-    if [ -z "${QUILLMAR_IN_XVFB:-}" ]; then
-      QUILLMAR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 ${1}x24" "${@:2}"
-    fi
-    export QT_QPA_PLATFORM=xcb
-    unset WAYLAND_DISPLAY
-  }
-  start_window_manager() {
-    openbox --sm-disable >/dev/null 2>&1 &
-    wm=$!
-    sleep 1
-  }
-  find_window() {
-    local wid
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
-    [ -n "$wid" ] && echo "$wid"
-  }
-fi
+# shellcheck source=tools/lib/x11.sh
+source "$(dirname "$0")/../../tools/lib/x11.sh"
 run_in_xvfb 1280x1024 "$0" "$app" "$drop_target" "$shots"
 
 fail() {
@@ -45,7 +22,11 @@ fail() {
 
 wm=""
 pids=()
-trap 'for p in "${pids[@]}" $wm; do kill "$p" 2>/dev/null || true; done' EXIT
+stop_all() {
+  local pid
+  for pid in "${pids[@]}" $wm; do kill "$pid" 2>/dev/null || true; done
+}
+trap stop_all EXIT
 start_window_manager
 mkdir -p "$shots"
 
@@ -80,15 +61,15 @@ drag() {
   point "$1" "$2" "$3"
   xdotool mousedown 1
   sleep 0.1
-  local X Y SCREEN WINDOW
-  eval "$(xdotool getmouselocation --shell)"
+  local X Y
+  eval "$(xdotool getmouselocation --shell | grep '^[XY]=')"
   for i in 1 2 3; do
     xdotool mousemove $((X + i * 4)) $((Y + i))
     sleep 0.1
   done
   [ -n "${8:-}" ] && xdotool keydown "$8"
   for i in 1 2 3 4 5; do
-    point "$4" $((${5} - (5 - i) * 3)) $((${6} - (5 - i) * 2))
+    point "$4" $(($5 - (5 - i) * 3)) $(($6 - (5 - i) * 2))
   done
   point "$4" "$5" "$6"
   import -window root "$shots/$7.png"
@@ -111,8 +92,8 @@ expect() {
   [ "$got" = "$1" ] || fail "$5: expected '$1', got '$got'"
   echo "ok: $5"
 }
-memo1_text() { echo "$wid" "${memo1[0]}" $((${memo1[1]} + 200)); }
-memo2_text() { echo "$wid" $((${memo2[0]} + 100)) $((${memo2[1]} + 200)); }
+memo1_text() { echo "$wid" "${memo1[0]}" $((memo1[1] + 200)); }
+memo2_text() { echo "$wid" $((memo2[0] + 100)) $((memo2[1] + 200)); }
 
 point "$wid" 100 150
 xdotool click 1 type --delay 20 'Alpha Beta Gamma Delta Eta'
@@ -131,7 +112,7 @@ expect 'DeltaAlpha  GammaBeta Delta Eta' $(memo1_text) "Ctrl copies a word withi
 
 double_click 29 # Eta
 drag "$wid" "$(char_x "${memo1[0]}" 29)" "$(line_y "${memo1[1]}")" \
-  "$wid" $((${memo2[0]} + 100)) $((${memo2[1]} + 100)) to-output
+  "$wid" $((memo2[0] + 100)) $((memo2[1] + 100)) to-output
 # shellcheck disable=SC2046
 expect 'Eta' $(memo2_text) "a word moves to the output"
 # shellcheck disable=SC2046
