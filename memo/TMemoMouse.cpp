@@ -76,7 +76,7 @@ void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
   if (clickedWord_.Empty()) {
     moveCursor({clickedWord_.start, caret.atLineEnd && clickedWord_.start == caret.pos}, false);
   } else {
-    SetSelection(clickedWord_.start, clickedWord_.end);
+    SetSelection(clickedWord_.start, {clickedWord_.end});
   }
   dragging_ = !clickedWord_.Empty();
   tripleClickPoint_ = point;
