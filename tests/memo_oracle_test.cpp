@@ -2,6 +2,7 @@
 // results as the expected values. Differences we keep on purpose stand in
 // README.md's table, and a row that shows one names it.
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include "MemoOracle.h"
@@ -182,6 +183,47 @@ class MemoOracleTest : public QObject {
   void viewAndMenu() {
     QFETCH(QStringList, steps);
     QFETCH(QString, text);
+    compareWithQt(*oracle_, text, steps);
+  }
+
+  // Input method events, and what the widget tells the input method after each.
+  void inputMethod_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("steps");
+    const auto row = [](const char* name, const QStringList& steps, const QString& text = kText) {
+      QTest::newRow(name) << text << steps;
+    };
+    const QString select2 = QStringLiteral("Shift+Right");
+    // "Hallo Welt, hier" is 0-16; the second paragraph starts at 17 and wraps.
+    row("commit over a selection", {select2, select2, "im:commit=xy", "t:z"});
+    row("commit replacing around the cursor", {"Right", "Right", "Right", "im:commit=Q;replace=-2,2", "t:z"});
+    row("commit replacing after the cursor", {"Down", "im:commit=Q;replace=1,3"});
+    row("preedit then commit", {"Down", "Right", "Right", "im:preedit=a;under=0,1",
+                                "im:preedit=ab;under=0,2", "im:commit=ab", "t:z"});
+    row("preedit over a selection", {select2, select2, "im:preedit=ab;under=0,2", "im:commit=ab"});
+    row("preedit with its cursor inside", {"Right", "im:preedit=abcd;cursor=1,1", "im:preedit=abcd;cursor=3,0"});
+    row("preedit then click elsewhere", {"Right", "im:preedit=xyz;under=0,3", "click:20", "t:q"});
+    row("preedit then focus loss", {"Right", "im:preedit=xyz;under=0,3", "focus:out", "focus:in",
+                                    "im:commit=xyz"});
+    row("preedit cleared", {"Right", "im:preedit=xyz", "im:", "t:q"});
+    row("selection attribute alone", {"Down", "im:sel=3,4", "t:x"});
+    row("selection attribute on a selection", {select2, select2, "im:sel=5,0", "t:x"});
+    row("selection attribute after a commit", {"Down", "im:commit=ab;sel=0,2", "t:x"});
+    row("cursor attribute alone", {select2, select2, "im:cursor=0,1", "t:x"});
+    row("empty event on a selection", {select2, select2, "im:", "t:x"});
+    row("anchor in another paragraph", {"Right", "Shift+Down", "Shift+Down", "Shift+End"});
+    row("multi-line commit then undo", {"Ctrl+End", "t:ab", "im:commit=x\ny", "Ctrl+Z", "Ctrl+Z"});
+    row("commit after typing then undo", {"Ctrl+End", "t:ab", "im:commit=cd", "Ctrl+Z", "Ctrl+Z"});
+    row("preedit at a wrapped line's end", {"Down", "End", "im:preedit=xyzxyz;under=0,6"});
+    row("preedit at a wrapped word's start", {"Down", "End", "Right", "im:preedit=xyz;under=0,3"});
+    const QString longLine = QString(70, u'm') + QStringLiteral("\nzwei");
+    row("preedit in a long line", {"Down", "Down", "Right", "Right", "im:preedit=abcdef;under=0,6"}, longLine);
+  }
+  void inputMethod() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, steps);
+    oracle_->setComparesInputMethod(true);
+    const auto reset = qScopeGuard([this] { oracle_->setComparesInputMethod(false); });
     compareWithQt(*oracle_, text, steps);
   }
 
