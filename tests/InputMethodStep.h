@@ -12,12 +12,14 @@
 // Cursor attribute in the preview (SHOWN 0 hides the cursor) and an underline
 // TextFormat attribute over part of the preview. "im:" alone is an empty event.
 
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QRect>
 #include <QtMath>
 #include <QTextCharFormat>
 #include <QWidget>
+#include <algorithm>
 
 namespace quillmar::testing {
 
@@ -87,6 +89,38 @@ inline QStringList inputMethodState(QWidget* widget, QPoint textOrigin) {
       QStringLiteral("before %1").arg(text(Qt::ImTextBeforeCursor)),
       QStringLiteral("after %1").arg(text(Qt::ImTextAfterCursor)),
   };
+}
+
+// Where each of the first `lines` lines of text in a picture of a widget has
+// ink, from `textOrigin` on: the leftmost and the rightmost dark column, and
+// the longest dark run along a row, which an underline makes as long as the
+// stretch it underlines. Enough to tell where a preview is drawn, and whether
+// the text after it is still drawn beside it, apart from how glyphs are smoothed.
+inline QStringList inkOfLines(const QImage& picture, QPoint textOrigin, int lineHeight, int lines) {
+  QStringList ink;
+  for (int line = 0; line < lines; ++line) {
+    int left = -1;
+    int right = -1;
+    int longestRun = 0;
+    for (int y = textOrigin.y() + line * lineHeight; y < textOrigin.y() + (line + 1) * lineHeight; ++y) {
+      int run = 0;
+      for (int x = textOrigin.x(); x < picture.width(); ++x) {
+        const bool dark = y < picture.height() && qGray(picture.pixel(x, y)) < 128;
+        run = dark ? run + 1 : 0;
+        longestRun = std::max(longestRun, run);
+        if (!dark) continue;
+        if (left < 0 || x < left) left = x;
+        right = std::max(right, x);
+      }
+    }
+    ink << (left < 0 ? QStringLiteral("line %1 empty").arg(line)
+                     : QStringLiteral("line %1 ink %2-%3, longest run %4")
+                           .arg(line)
+                           .arg(left - textOrigin.x())
+                           .arg(right - textOrigin.x())
+                           .arg(longestRun));
+  }
+  return ink;
 }
 
 }  // namespace quillmar::testing

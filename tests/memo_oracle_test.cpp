@@ -227,6 +227,38 @@ class MemoOracleTest : public QObject {
     compareWithQt(*oracle_, text, steps);
   }
 
+  // Where a preview is drawn: laid into the text at the cursor, the text
+  // after it moved on and still drawn, wrapping with it at the edge.
+  void preeditDrawing_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("in the middle of a line")
+        << QStringLiteral("Hallo Welt\nzwei") << QStringList{"Right", "Right", "Right", "Right", "Right", "Right",
+                                                        "im:preedit=neue;under=0,4;cursor=4,0"};
+    QTest::newRow("at the right edge") << kText << QStringList{"Down", "End", "im:preedit=abcdefgh;cursor=8,0"};
+    QTest::newRow("underlined in part") << kText << QStringList{"Right", "im:preedit=abcdefgh;under=2,4;cursor=8,0"};
+    QTest::newRow("after a click") << kText << QStringList{"Right", "im:preedit=abcdefgh;under=0,8", "click:20"};
+  }
+  void preeditDrawing() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, steps);
+    quillmar::testing::MemoSubject memo(oracle_->memo());
+    quillmar::testing::PlainSubject plain(oracle_->plain());
+    QList<QStringList> ink;
+    for (quillmar::testing::Subject* subject : {static_cast<quillmar::testing::Subject*>(&memo),
+                                                static_cast<quillmar::testing::Subject*>(&plain)}) {
+      oracle_->run(*subject, text, steps);
+      const QRect first = subject->characterRect(subject->topOffset());
+      const QImage picture = subject->mouseTarget()->grab().toImage();
+      if (qEnvironmentVariableIsSet("QUILLMAR_PREEDIT_PICTURES"))
+        picture.save(QStringLiteral("%1/%2-%3.png")
+                         .arg(qEnvironmentVariable("QUILLMAR_PREEDIT_PICTURES"), QTest::currentDataTag(),
+                              subject == &memo ? QStringLiteral("memo") : QStringLiteral("qt")));
+      ink << quillmar::testing::inkOfLines(picture, first.topLeft(), first.height(), 4);
+    }
+    QCOMPARE(ink[0], ink[1]);
+  }
+
   // The differences we keep on purpose still show, each where README.md says.
   void deliberateDifferences_data() {
     QTest::addColumn<QString>("text");
