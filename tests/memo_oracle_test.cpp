@@ -190,8 +190,9 @@ class MemoOracleTest : public QObject {
   void inputMethod_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("difference");
     const auto row = [](const char* name, const QStringList& steps, const QString& text = kText) {
-      QTest::newRow(name) << text << steps;
+      QTest::newRow(name) << text << steps << QString();
     };
     const QString select2 = QStringLiteral("Shift+Right");
     // "Hallo Welt, hier" is 0-16; the second paragraph starts at 17 and wraps.
@@ -213,18 +214,24 @@ class MemoOracleTest : public QObject {
     row("empty event on a selection", {select2, select2, "im:", "t:x"});
     row("anchor in another paragraph", {"Right", "Shift+Down", "Shift+Down", "Shift+End"});
     row("multi-line commit then undo", {"Ctrl+End", "t:ab", "im:commit=x\ny", "Ctrl+Z", "Ctrl+Z"});
+    row("two commits then undo", {"Ctrl+End", "im:commit=a", "im:commit=b", "Ctrl+Z"});
+    row("typing after a commit then undo", {"Ctrl+End", "im:commit=a", "t:bc", "Ctrl+Z"});
+    row("multi-line commit then typing then undo", {"Ctrl+End", "im:commit=x\ny", "t:bc", "Ctrl+Z"});
     row("commit after typing then undo", {"Ctrl+End", "t:ab", "im:commit=cd", "Ctrl+Z", "Ctrl+Z"});
     row("preedit at a wrapped line's end", {"Down", "End", "im:preedit=xyzxyz;under=0,6"});
     row("preedit at a wrapped word's start", {"Down", "End", "Right", "im:preedit=xyz;under=0,3"});
     const QString longLine = QString(70, u'm') + QStringLiteral("\nzwei");
     row("preedit in a long line", {"Down", "Down", "Right", "Right", "im:preedit=abcdef;under=0,6"}, longLine);
+    QTest::newRow("a paragraph longer than an input method sees")
+        << QString(3000, u'a') << QStringList{"Ctrl+End"} << QStringLiteral("input-method-context");
   }
   void inputMethod() {
     QFETCH(QString, text);
     QFETCH(QStringList, steps);
+    QFETCH(QString, difference);
     oracle_->setComparesInputMethod(true);
     const auto reset = qScopeGuard([this] { oracle_->setComparesInputMethod(false); });
-    compareWithQt(*oracle_, text, steps);
+    compareWithQt(*oracle_, text, steps, difference);
   }
 
   // Where a preview is drawn: laid into the text at the cursor, the text
