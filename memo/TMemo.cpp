@@ -651,9 +651,13 @@ void TMemo::takeInput(const QInputMethodEvent& event) {
 void TMemo::takePreedit(const QInputMethodEvent& event) {
   for (const QInputMethodEvent::Attribute& attribute : event.attributes()) {
     if (attribute.type != QInputMethodEvent::Selection) continue;
-    // From the start of the text the input method sees.
-    const std::size_t anchor = stepBoundaries(surrounding().start, attribute.start);
-    SetSelection(anchor, stepBoundaries(anchor, attribute.length));
+    // From the start of the text the input method sees. The input method's
+    // selection is not the user's: it does not become the X PRIMARY selection.
+    anchor_ = stepBoundaries(surrounding().start, attribute.start);
+    caret_ = {text_.Snap(stepBoundaries(anchor_, attribute.length))};
+    text_.CloseStep();
+    ensureCursorVisible();
+    tellCursor();
   }
   const QString& preedit = event.preeditString();
   // Offsets into the preedit as the input method counts them, as codes.
