@@ -702,6 +702,20 @@ std::optional<PreeditLines> TMemo::preeditLines() {
                       renderer().Advances(), wrapWidth());
 }
 
+std::optional<int> TMemo::preeditOffsetAt(QPoint point) {
+  std::optional<PreeditLines> laid = preeditLines();
+  const QRect area = textArea();
+  if (!laid || point.y() < area.top()) return std::nullopt;
+  const std::size_t line = topLine_ + static_cast<std::size_t>((point.y() - area.top()) / renderer().LineHeight());
+  const std::size_t first = cursorLine();
+  if (line < first) return std::nullopt;
+  const std::size_t pos =
+      renderer().CaretAtX(laid->Codes(), laid->LineAt(line - first), std::int64_t{point.x() - area.left()} * 64).pos;
+  const std::size_t start = laid->PreeditStart();
+  if (pos < start || pos > start + preedit_.codes.size()) return std::nullopt;
+  return static_cast<int>(pos - start);
+}
+
 Span TMemo::surrounding() const {
   // Within the paragraph that holds the cursor, and no further than a page
   // of text either way, so that a paragraph of megabytes costs no more.
@@ -758,7 +772,9 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
 // Mouse -------------------------------------------------------------------------------
 
 void TMemo::mousePressEvent(QMouseEvent* event) {
-  // A click ends what an input method composes before it finds its place.
+  // A click on the preedit is the input method's, on release; a click
+  // elsewhere ends what it composes before it finds its place.
+  if (preeditOffsetAt(event->position().toPoint())) return;
   if (event->button() == Qt::LeftButton) commitPreedit();
   const Caret caret = CaretAt(event->position().toPoint());
   if (event->button() == Qt::MiddleButton) {
@@ -812,6 +828,9 @@ void TMemo::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TMemo::mouseReleaseEvent(QMouseEvent* event) {
+  if (const std::optional<int> offset = preeditOffsetAt(event->position().toPoint())) {
+    QGuiApplication::inputMethod()->invokeAction(QInputMethod::Click, *offset);
+  }
   if (event->button() != Qt::LeftButton) return;
   dragging_ = false;
   dragScrollTimer_.stop();

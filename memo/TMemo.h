@@ -162,6 +162,8 @@ class TMemo : public QFrame {
   void takePreedit(const QInputMethodEvent& event);
   // Asks the input method to commit its preedit, and drops the preedit if it does not.
   void commitPreedit();
+  // Where in the preedit `point` falls, if it falls on it (its end included).
+  std::optional<int> preeditOffsetAt(QPoint point);
   // The lines from the cursor's line on with the preedit laid in, while a
   // preedit shows in the view.
   std::optional<PreeditLines> preeditLines();

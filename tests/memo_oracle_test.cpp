@@ -204,6 +204,7 @@ class MemoOracleTest : public QObject {
     row("preedit over a selection", {select2, select2, "im:preedit=ab;under=0,2;cursor=0,1", "im:commit=ab"});
     row("preedit with its cursor inside", {"Right", "im:preedit=abcd;cursor=1,1", "im:preedit=abcd;cursor=3,0"});
     row("preedit then click elsewhere", {"Right", "im:preedit=xyz;under=0,3", "click:20", "t:q"});
+    row("preedit then a click on it", {"Right", "im:preedit=xyz;under=0,3", "click:1"});
     row("preedit then focus loss", {"Right", "im:preedit=xyz;under=0,3", "focus:out", "focus:in",
                                     "im:commit=xyz"});
     row("preedit cleared", {"Right", "im:preedit=xyz", "im:", "t:q"});
