@@ -2,6 +2,7 @@
 
 namespace quillmar::memo {
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): three places in one text
 PreeditLines::PreeditLines(std::string_view codes, std::size_t from, std::size_t to, std::size_t at,
                            std::string_view preedit, const LineWrap::Advances& advances,
                            std::int32_t width)

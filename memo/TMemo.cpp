@@ -34,6 +34,7 @@ constexpr std::size_t kSurroundingCodes = 1024;
 
 // The characters the memo shows from `from` to `to`, a line break's two
 // codes as one; negative where `to` comes first.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from and to, in the text's order
 int shownDistance(std::string_view codes, std::size_t from, std::size_t to) {
   const std::size_t low = std::min(from, to);
   const std::size_t high = std::max(from, to);
@@ -468,8 +469,8 @@ void TMemo::paintEvent(QPaintEvent* event) {
   // From the cursor's line on, a preedit shows laid into the text.
   std::optional<PreeditLines> laid = preeditLines();
   const std::size_t preeditLine = laid ? cursorLine() : count;
-  for (std::size_t line = topLine_ + static_cast<std::size_t>(firstRow); line < std::min(count, preeditLine);
-       ++line) {
+  for (std::size_t line = topLine_ + static_cast<std::size_t>(firstRow);
+       line < std::min(count, preeditLine); ++line) {
     renderer().PaintLine(painter, text_.Codes(), wrap_.LineAt(text_.Codes(), line), Selection(),
                          area, area.top() + static_cast<int>(line - topLine_) * lineHeight,
                          palette());
@@ -485,15 +486,16 @@ void TMemo::paintEvent(QPaintEvent* event) {
         renderer().PaintLine(painter, laid->Codes(), line, selection, area, top, palette());
         for (const Span& underlined : preedit_.underlined) {
           renderer().PaintUnderline(painter, laid->Codes(), line,
-                                    {preedit + underlined.start, preedit + underlined.end}, area, top,
-                                    palette());
+                                    {preedit + underlined.start, preedit + underlined.end}, area,
+                                    top, palette());
         }
       }
       if (line.last) break;
     }
   }
 
-  if (hasFocus() && cursorShown_ && preedit_.cursorShown) renderer().PaintCursor(painter, cursorRect(), palette());
+  if (hasFocus() && cursorShown_ && preedit_.cursorShown)
+    renderer().PaintCursor(painter, cursorRect(), palette());
 }
 
 
@@ -662,7 +664,8 @@ void TMemo::takePreedit(const QInputMethodEvent& event) {
   const QString& preedit = event.preeditString();
   // Offsets into the preedit as the input method counts them, as codes.
   const auto codesBefore = [&](int offset) {
-    return codepage::toSingleByte(preedit.left(std::clamp<qsizetype>(offset, 0, preedit.size()))).size();
+    return codepage::toSingleByte(preedit.left(std::clamp<qsizetype>(offset, 0, preedit.size())))
+        .size();
   };
   preedit_.codes = codepage::toSingleByte(preedit);
   preedit_.cursor = preedit_.codes.size();
@@ -706,11 +709,14 @@ std::optional<int> TMemo::preeditOffsetAt(QPoint point) {
   std::optional<PreeditLines> laid = preeditLines();
   const QRect area = textArea();
   if (!laid || point.y() < area.top()) return std::nullopt;
-  const std::size_t line = topLine_ + static_cast<std::size_t>((point.y() - area.top()) / renderer().LineHeight());
+  const std::size_t line =
+      topLine_ + static_cast<std::size_t>((point.y() - area.top()) / renderer().LineHeight());
   const std::size_t first = cursorLine();
   if (line < first) return std::nullopt;
-  const std::size_t pos =
-      renderer().CaretAtX(laid->Codes(), laid->LineAt(line - first), std::int64_t{point.x() - area.left()} * 64).pos;
+  const std::size_t pos = renderer()
+                              .CaretAtX(laid->Codes(), laid->LineAt(line - first),
+                                        std::int64_t{point.x() - area.left()} * 64)
+                              .pos;
   const std::size_t start = laid->PreeditStart();
   if (pos < start || pos > start + preedit_.codes.size()) return std::nullopt;
   return static_cast<int>(pos - start);

@@ -16,9 +16,9 @@
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QRect>
-#include <QtMath>
 #include <QTextCharFormat>
 #include <QWidget>
+#include <QtMath>
 #include <algorithm>
 
 namespace quillmar::testing {
@@ -42,19 +42,23 @@ inline void sendInputMethodEvent(QWidget* widget, const QString& parts) {
       replaceFrom = first;
       replaceLength = second;
     } else if (name == QLatin1String("sel")) {
-      attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Selection, first, second, QVariant());
+      attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Selection, first, second,
+                                                 QVariant());
     } else if (name == QLatin1String("cursor")) {
-      attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, first, second, QVariant());
+      attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, first, second,
+                                                 QVariant());
     } else if (name == QLatin1String("under")) {
       QTextCharFormat underline;
       underline.setUnderlineStyle(QTextCharFormat::SingleUnderline);
-      attributes << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, first, second, underline);
+      attributes << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, first, second,
+                                                 underline);
     } else {
       qFatal("unknown part of an input method step: %s", qPrintable(part));
     }
   }
   QInputMethodEvent event(preedit, attributes);
-  if (!commit.isEmpty() || replaceLength > 0) event.setCommitString(commit, replaceFrom, replaceLength);
+  if (!commit.isEmpty() || replaceLength > 0)
+    event.setCommitString(commit, replaceFrom, replaceLength);
   QCoreApplication::sendEvent(widget, &event);
 }
 
@@ -63,8 +67,9 @@ inline void sendInputMethodEvent(QWidget* widget, const QString& parts) {
 // coordinates the widget answers in, so that it shows where the preview moves
 // the cursor in either widget.
 inline QStringList inputMethodState(QWidget* widget, QPoint textOrigin) {
-  const Qt::InputMethodQueries queries = Qt::ImCursorRectangle | Qt::ImSurroundingText | Qt::ImCursorPosition |
-                                         Qt::ImAnchorPosition | Qt::ImCurrentSelection | Qt::ImAbsolutePosition |
+  const Qt::InputMethodQueries queries = Qt::ImCursorRectangle | Qt::ImSurroundingText |
+                                         Qt::ImCursorPosition | Qt::ImAnchorPosition |
+                                         Qt::ImCurrentSelection | Qt::ImAbsolutePosition |
                                          Qt::ImTextBeforeCursor | Qt::ImTextAfterCursor;
   QInputMethodQueryEvent query(queries);
   QCoreApplication::sendEvent(widget, &query);
@@ -102,7 +107,8 @@ inline QStringList inkOfLines(const QImage& picture, QPoint textOrigin, int line
     int left = -1;
     int right = -1;
     int longestRun = 0;
-    for (int y = textOrigin.y() + line * lineHeight; y < textOrigin.y() + (line + 1) * lineHeight; ++y) {
+    for (int y = textOrigin.y() + line * lineHeight; y < textOrigin.y() + (line + 1) * lineHeight;
+         ++y) {
       int run = 0;
       for (int x = textOrigin.x(); x < picture.width(); ++x) {
         const bool dark = y < picture.height() && qGray(picture.pixel(x, y)) < 128;

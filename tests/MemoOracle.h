@@ -71,7 +71,8 @@ struct MemoState {
     field("primary", quoted(primary), quoted(qt.primary));
     field("top", QString::number(topOffset), QString::number(qt.topOffset));
     field("menu", menu.join(QStringLiteral(", ")), qt.menu.join(QStringLiteral(", ")));
-    field("input method", inputMethod.join(QStringLiteral("; ")), qt.inputMethod.join(QStringLiteral("; ")));
+    field("input method", inputMethod.join(QStringLiteral("; ")),
+          qt.inputMethod.join(QStringLiteral("; ")));
     return lines.join(QStringLiteral("\n   "));
   }
   static QString quoted(QString s) {

@@ -6,13 +6,14 @@
 // commit (as text fields do on a click or a change of focus), it commits the
 // preview as it stands. Chosen with QT_IM_MODULE=quillmartest.
 
+#include <qpa/qplatforminputcontext.h>
+#include <qpa/qplatforminputcontextplugin_p.h>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTextCharFormat>
-#include <qpa/qplatforminputcontext.h>
-#include <qpa/qplatforminputcontextplugin_p.h>
 
 namespace {
 
@@ -80,7 +81,8 @@ class TestInputContext : public QPlatformInputContext {
   }
 
   static void send(QInputMethodEvent& event) {
-    if (QObject* target = QGuiApplication::focusObject()) QCoreApplication::sendEvent(target, &event);
+    if (QObject* target = QGuiApplication::focusObject())
+      QCoreApplication::sendEvent(target, &event);
   }
 
   bool composing_ = false;
