@@ -15,12 +15,9 @@ app=$(realpath "$1")
 plugins=$(realpath "$2")
 screenshot=${3:+$(realpath -m "$3")}
 
-if [ -z "${QUILLMAR_IN_XVFB:-}" ]; then
-  QUILLMAR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1100x24" "$0" "$app" "$plugins" ${screenshot:+"$screenshot"}
-fi
-
-export QT_QPA_PLATFORM=xcb QT_IM_MODULE=quillmartest QT_PLUGIN_PATH="$plugins"
-unset WAYLAND_DISPLAY
+source "$(dirname "$0")/../../tools/lib/x11.sh"
+run_in_xvfb 1280x1100 "$0" "$app" "$plugins" ${screenshot:+"$screenshot"}
+export QT_IM_MODULE=quillmartest QT_PLUGIN_PATH="$plugins"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -30,17 +27,18 @@ fail() {
 "$app" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillmar$' | head -n 1)
-[ -n "$wid" ] || fail "no window appeared"
-xdotool windowfocus --sync "$wid"
+wid=$(find_window Quillmar) || fail "no window appeared"
+xdotool windowfocus --sync "$wid" # there is no window manager to give it the keyboard
 sleep 0.5
+control_place memo1 Memo1
+control_place edit1 Edit1
 
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.2; }
 type() { xdotool type --delay 40 "$1"; sleep 0.2; }
 
 # Memo1's text, read through the clipboard; the focus stays in Memo1.
 memo1_text() {
-  click 100 150
+  click "${memo1[@]}"
   xdotool key ctrl+a ctrl+c
   sleep 0.3
   xclip -o -selection clipboard 2>/dev/null
@@ -53,7 +51,7 @@ expect_text() {
   echo "ok: $2"
 }
 
-click 100 150
+click "${memo1[@]}"
 type 'Hallo Welt'
 xdotool key Left Left Left Left
 type '#neue'
@@ -69,12 +67,14 @@ expect_text 'Hallo neueWelt' "a preview committed with the input method's key"
 
 xdotool key End
 type '#zwei'
-click 100 400                               # a click below the text, in Memo1
+# A click in Memo1 below the text, left of the preview: a click on the
+# preview itself would be the input method's, as in Qt's text fields.
+click $((memo1[0] - 120)) "${memo1[1]}"
 expect_text 'Hallo neueWeltzwei' "a click commits the preview"
 
 xdotool key End
 type '#drei'
-click 150 548                               # the keyword field takes the focus
+click "${edit1[@]}"                         # the keyword field takes the focus
 expect_text 'Hallo neueWeltzweidrei' "a change of focus commits the preview"
 
 xdotool key End
