@@ -1,7 +1,7 @@
 #include "MemoRenderer.h"
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPalette>
@@ -17,6 +17,11 @@ namespace {
 constexpr qreal kStandInStroke = 0.7;
 
 }  // namespace
+
+MemoRenderer::MemoRenderer(const QFont& font)
+    : glyphs_(font),
+      underlinePos_(QFontMetricsF(font).underlinePos()),
+      underlineWidth_(std::max<qreal>(1, QFontMetricsF(font).lineWidth())) {}
 
 std::int64_t MemoRenderer::XOf(std::string_view codes, const LineWrap::Line& line,
                                std::size_t pos) const {
@@ -128,18 +133,20 @@ void MemoRenderer::PaintLine(QPainter& painter, std::string_view codes,
   flush();
 }
 
-void MemoRenderer::PaintCursor(QPainter& painter, QRect cursor, const QString& preedit,
-                               bool cursorShown, const QFont& font,
-                               const QPalette& colours) const {
-  if (!preedit.isEmpty()) {
-    QFont underlined = font;
-    underlined.setUnderline(true);
-    painter.setFont(underlined);
-    painter.setPen(colours.color(QPalette::Text));
-    painter.drawText(cursor.left(), cursor.top() + glyphs_.Ascent(), preedit);
-    cursor.translate(QFontMetrics(underlined).horizontalAdvance(preedit), 0);
-  }
-  if (cursorShown) painter.fillRect(cursor, colours.color(QPalette::Text));
+void MemoRenderer::PaintUnderline(QPainter& painter, std::string_view codes,
+                                  const LineWrap::Line& line, Span span, const QRect& area, int top,
+                                  const QPalette& colours) const {
+  const std::size_t start = std::max(span.start, line.start);
+  const std::size_t end = std::min(span.end, line.end);
+  if (start >= end) return;
+  const qreal left = area.left() + static_cast<qreal>(XOf(codes, line, start)) / 64;
+  const qreal right = area.left() + static_cast<qreal>(XOf(codes, line, end)) / 64;
+  const qreal y = top + glyphs_.Ascent() + underlinePos_;
+  painter.fillRect(QRectF(left, y, right - left, underlineWidth_), colours.color(QPalette::Text));
+}
+
+void MemoRenderer::PaintCursor(QPainter& painter, QRect cursor, const QPalette& colours) const {
+  painter.fillRect(cursor, colours.color(QPalette::Text));
 }
 
 }  // namespace quillmar::memo

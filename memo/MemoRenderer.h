@@ -1,12 +1,11 @@
 #pragma once
 
 // How a memo's lines look: where each code stands on its line, and the
-// painting of the lines, their selection, the stand-ins' boxes, the text an
-// input method is composing and the cursor. Made once per font; x is in
+// painting of the lines, their selection, the stand-ins' boxes, the
+// underlines of the text an input method is composing, and the cursor. Made once per font; x is in
 // 1/64 pixel from the start of a line.
 
 #include <QRect>
-#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -24,7 +23,7 @@ namespace quillmar::memo {
 
 class MemoRenderer {
  public:
-  explicit MemoRenderer(const QFont& font) : glyphs_(font) {}
+  explicit MemoRenderer(const QFont& font);
 
   const LineWrap::Advances& Advances() const { return glyphs_.Advances(); }
   int LineHeight() const { return glyphs_.LineHeight(); }
@@ -41,13 +40,17 @@ class MemoRenderer {
   // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a rectangle and a coordinate
   void PaintLine(QPainter& painter, std::string_view codes, const LineWrap::Line& line,
                  Span selection, const QRect& area, int top, const QPalette& colours) const;
-  // Paints the text an input method is composing at the cursor, underlined,
-  // and the cursor after it if `cursorShown`.
-  void PaintCursor(QPainter& painter, QRect cursor, const QString& preedit, bool cursorShown,
-                   const QFont& font, const QPalette& colours) const;
+  // Underlines `span` of `line`, as an input method marks the text it composes.
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a rectangle and a coordinate
+  void PaintUnderline(QPainter& painter, std::string_view codes, const LineWrap::Line& line,
+                      Span span, const QRect& area, int top, const QPalette& colours) const;
+  void PaintCursor(QPainter& painter, QRect cursor, const QPalette& colours) const;
 
  private:
   MemoGlyphs glyphs_;
+  // Where an underline runs below the baseline, and how thick, in pixels.
+  qreal underlinePos_;
+  qreal underlineWidth_;
 };
 
 }  // namespace quillmar::memo

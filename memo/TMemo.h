@@ -9,12 +9,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Caret.h"
 #include "LineWrap.h"
 #include "MemoKeys.h"
 #include "MemoText.h"
 #include "Motion.h"
+#include "PreeditLines.h"
 #include "Span.h"
 
 class QMenu;
@@ -158,12 +160,24 @@ class TMemo : public QFrame {
 
   // The text around the cursor that an input method sees.
   Span surrounding() const;
+  // What an input method's event does to the text, the selection and the preedit.
+  void takeInput(const QInputMethodEvent& event);
+  void takePreedit(const QInputMethodEvent& event);
+  // Asks the input method to commit its preedit, and drops the preedit if it does not.
+  void commitPreedit();
+  // Where in the preedit `point` falls, if it falls on it (its end included).
+  std::optional<int> preeditOffsetAt(QPoint point);
+  // The lines from the cursor's line on with the preedit laid in, while a
+  // preedit shows in the view.
+  std::optional<PreeditLines> preeditLines();
 
   // Geometry. The renderer and the lines are made again after a change of
   // font or size.
   const MemoRenderer& renderer();
   LineWrap& wrap();
   QRect textArea() const;
+  // The width lines wrap at, in 1/64 pixel.
+  std::int32_t wrapWidth() const { return std::max(1, textArea().width()) * 64; }
   int fullyVisibleLines();
   std::size_t cursorLine();
   std::size_t lineOf(Caret caret);
@@ -201,7 +215,15 @@ class TMemo : public QFrame {
   std::size_t anchor_ = 0;
   std::int64_t preferredX_ = -1;  // kept while moving up and down
   std::size_t topLine_ = 0;
-  QString preedit_;
+  // The text an input method is composing at the cursor, as the codes it
+  // would commit: shown laid into the text, not yet part of it.
+  struct Preedit {
+    std::string codes;
+    std::size_t cursor = 0;  // where in it the cursor shows
+    bool cursorShown = true;
+    std::vector<Span> underlined;
+  };
+  Preedit preedit_;
 
   QBasicTimer blinkTimer_;
   bool cursorShown_ = false;

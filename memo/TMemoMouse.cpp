@@ -9,6 +9,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStyleHints>
@@ -26,6 +27,10 @@ namespace quillmar::memo {
 
 void TMemo::mousePressEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
+  // A click on the preedit is the input method's, on release; a click
+  // elsewhere ends what it composes before it finds its place.
+  if (preeditOffsetAt(point)) return;
+  if (event->button() == Qt::LeftButton) commitPreedit();
   const Caret caret = CaretAt(point);
   if (event->button() == Qt::MiddleButton) {
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -65,6 +70,7 @@ void TMemo::mousePressEvent(QMouseEvent* event) {
 
 void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  commitPreedit();
   mightStartDrag_ = false;
   const QPoint point = event->position().toPoint();
   const Caret caret = CaretAt(point);
@@ -101,6 +107,8 @@ void TMemo::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TMemo::mouseReleaseEvent(QMouseEvent* event) {
+  if (const std::optional<int> offset = preeditOffsetAt(event->position().toPoint()))
+    QGuiApplication::inputMethod()->invokeAction(QInputMethod::Click, *offset);
   if (event->button() != Qt::LeftButton) return;
   dragScrollTimer_.stop();
   if (mightStartDrag_) {

@@ -22,11 +22,14 @@
 //   "past:L"          a click past the end of visual line L (0 is the top)
 //   "wheel:D@M"       a wheel turn of D eighths of a degree with modifiers M
 //   "menu:Name"       the context menu's command Name ("Paste", "Delete", ...)
+//   "im:PARTS"        one input method event (see InputMethodStep.h)
+//   "focus:out", "focus:in"   the widget loses or takes the focus
 //
 // After every step the state of each widget is taken: what it shows, the
 // cursor and anchor, the clipboard and (where the platform has one) the X
 // PRIMARY selection, the offset at the top left of the view, and the
-// context menu's commands with whether each is enabled.
+// context menu's commands with whether each is enabled; where a table asks
+// for it, also what the widget tells an input method.
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -47,6 +50,7 @@
 #include <memory>
 
 #include "Accessibility.h"
+#include "InputMethodStep.h"
 #include "TMemo.h"
 
 namespace quillmar::testing {
@@ -59,6 +63,7 @@ struct MemoState {
   QString primary;
   int topOffset = 0;
   QStringList menu;  // "Name" or "Name (off)", in the menu's order
+  QStringList inputMethod;  // the input method's queries, where compared
 
   bool operator==(const MemoState&) const = default;
   // The fields in which this state differs from `qt`, each with both values.
@@ -74,6 +79,8 @@ struct MemoState {
     field("primary", quoted(primary), quoted(qt.primary));
     field("top", QString::number(topOffset), QString::number(qt.topOffset));
     field("menu", menu.join(QStringLiteral(", ")), qt.menu.join(QStringLiteral(", ")));
+    field("input method", inputMethod.join(QStringLiteral("; ")),
+          qt.inputMethod.join(QStringLiteral("; ")));
     return lines.join(QStringLiteral("\n   "));
   }
   static QString quoted(QString s) {
@@ -123,7 +130,13 @@ class Subject {
     s.topOffset = topOffset();
     const std::unique_ptr<QMenu> menu(contextMenu());
     s.menu = menuStates(menu.get());
+    if (comparesInputMethod) {
+      // Qt's text field answers in its viewport's coordinates, as its characters are found.
+      s.inputMethod = inputMethodState(widget(), characterRect(topOffset()).topLeft());
+    }
   }
+
+  bool comparesInputMethod = false;
 };
 
 class PlainSubject : public Subject {
@@ -238,10 +251,14 @@ class MemoOracle {
     return states;
   }
 
+  // Whether the states take in what each widget tells an input method.
+  void setComparesInputMethod(bool compares) { comparesInputMethod_ = compares; }
+
   // Both widgets from the same start: the memo's states and Qt's.
   std::pair<QList<MemoState>, QList<MemoState>> runBoth(const QString& text, const QStringList& steps) {
     MemoSubject memo(memo_);
     PlainSubject plain(plain_);
+    memo.comparesInputMethod = plain.comparesInputMethod = comparesInputMethod_;
     auto ours = run(memo, text, steps);
     auto qts = run(plain, text, steps);
     return {ours, qts};
@@ -314,6 +331,12 @@ class MemoOracle {
     } else if (kind == QLatin1String("menu")) {
       const std::unique_ptr<QMenu> menu(subject.contextMenu());
       menuCommand(menu.get(), where)->trigger();
+    } else if (kind == QLatin1String("im")) {
+      sendInputMethodEvent(w, arg);
+    } else if (step == QLatin1String("focus:out")) {
+      w->clearFocus();
+    } else if (step == QLatin1String("focus:in")) {
+      w->setFocus(Qt::OtherFocusReason);
     } else {
       const QKeyCombination key = QKeySequence::fromString(step, QKeySequence::PortableText)[0];
       QTest::keyClick(w, key.key(), key.keyboardModifiers());
@@ -367,6 +390,7 @@ class MemoOracle {
   QWidget window_;
   memo::TMemo* memo_ = nullptr;
   QPlainTextEdit* plain_ = nullptr;
+  bool comparesInputMethod_ = false;
 };
 
 // The differences we keep on purpose: the ids of README.md's table of them.

@@ -3,6 +3,7 @@
 // README.md's table, and a row that shows one names it.
 
 #include <QCursor>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "MemoOracle.h"
@@ -265,6 +266,111 @@ class MemoOracleTest : public QObject {
     QFETCH(QStringList, steps);
     QFETCH(QString, text);
     compareWithQt(*oracle_, text, steps);
+  }
+
+  // Input method events, and what the widget tells the input method after each.
+  void inputMethod_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("difference");
+    const auto row = [](const char* name, const QStringList& steps, const QString& text = kText) {
+      QTest::newRow(name) << text << steps << QString();
+    };
+    const QString select2 = QStringLiteral("Shift+Right");
+    // "Hallo Welt, hier" is 0-16; the second paragraph starts at 17 and wraps.
+    row("commit over a selection", {select2, select2, "im:commit=xy", "t:z"});
+    row("commit replacing around the cursor",
+        {"Right", "Right", "Right", "im:commit=Q;replace=-2,2", "t:z"});
+    row("commit replacing after the cursor", {"Down", "im:commit=Q;replace=1,3"});
+    row("preedit then commit", {"Down", "Right", "Right", "im:preedit=a;under=0,1",
+                                "im:preedit=ab;under=0,2", "im:commit=ab", "t:z"});
+    row("preedit over a selection",
+        {select2, select2, "im:preedit=ab;under=0,2;cursor=0,1", "im:commit=ab"});
+    row("preedit with its cursor inside",
+        {"Right", "im:preedit=abcd;cursor=1,1", "im:preedit=abcd;cursor=3,0"});
+    row("preedit then click elsewhere", {"Right", "im:preedit=xyz;under=0,3", "click:20", "t:q"});
+    row("preedit then a click on it", {"Right", "im:preedit=xyz;under=0,3", "click:1"});
+    row("preedit then focus loss",
+        {"Right", "im:preedit=xyz;under=0,3", "focus:out", "focus:in", "im:commit=xyz"});
+    row("preedit cleared", {"Right", "im:preedit=xyz", "im:", "t:q"});
+    row("selection attribute alone", {"Down", "im:sel=3,4", "t:x"});
+    row("selection attribute on a selection", {select2, select2, "im:sel=5,0", "t:x"});
+    row("selection attribute after a commit", {"Down", "im:commit=ab;sel=0,2", "t:x"});
+    row("cursor attribute alone", {select2, select2, "im:cursor=0,1", "t:x"});
+    row("empty event on a selection", {select2, select2, "im:", "t:x"});
+    row("anchor in another paragraph", {"Right", "Shift+Down", "Shift+Down", "Shift+End"});
+    row("multi-line commit then undo", {"Ctrl+End", "t:ab", "im:commit=x\ny", "Ctrl+Z"});
+    row("two commits then undo", {"Ctrl+End", "im:commit=a", "im:commit=b", "Ctrl+Z"});
+    row("typing after a commit then undo", {"Ctrl+End", "im:commit=a", "t:bc", "Ctrl+Z"});
+    row("multi-line commit then typing then undo",
+        {"Ctrl+End", "im:commit=x\ny", "t:bc", "Ctrl+Z"});
+    row("commit after typing then undo", {"Ctrl+End", "t:ab", "im:commit=cd", "Ctrl+Z"});
+    row("preedit at a wrapped line's end", {"Down", "End", "im:preedit=xyzxyz;under=0,6"});
+    row("preedit at a wrapped word's start", {"Down", "End", "Right", "im:preedit=xyz;under=0,3"});
+    const QString longLine = QString(70, u'm') + QStringLiteral("\nzwei");
+    row("preedit in a long line", {"Down", "Down", "Right", "Right", "im:preedit=abcdef;under=0,6"},
+        longLine);
+    QTest::newRow("a paragraph longer than an input method sees")
+        << QString(3000, u'a') << QStringList{"Ctrl+End"} << QStringLiteral("input-method-context");
+  }
+  void inputMethod() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, difference);
+    oracle_->setComparesInputMethod(true);
+    const auto reset = qScopeGuard([this] { oracle_->setComparesInputMethod(false); });
+    compareWithQt(*oracle_, text, steps, difference);
+  }
+
+  // Where a preview is drawn: laid into the text at the cursor, the text
+  // after it moved on and still drawn, wrapping with it at the edge.
+  void preeditDrawing_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("in the middle of a line") << QStringLiteral("Hallo Welt\nzwei")
+                                             << QStringList{"Right",
+                                                            "Right",
+                                                            "Right",
+                                                            "Right",
+                                                            "Right",
+                                                            "Right",
+                                                            "im:preedit=neue;under=0,4;cursor=4,0"};
+    QTest::newRow("at the right edge")
+        << kText << QStringList{"Down", "End", "im:preedit=abcdefgh;cursor=8,0"};
+    QTest::newRow("underlined in part")
+        << kText << QStringList{"Right", "im:preedit=abcdefgh;under=2,4;cursor=8,0"};
+    QTest::newRow("after a click")
+        << kText << QStringList{"Right", "im:preedit=abcdefgh;under=0,8", "click:20"};
+  }
+  void preeditDrawing() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, steps);
+    quillmar::testing::MemoSubject memo(oracle_->memo());
+    quillmar::testing::PlainSubject plain(oracle_->plain());
+    QList<QStringList> ink;
+    for (quillmar::testing::Subject* subject : {static_cast<quillmar::testing::Subject*>(&memo),
+                                                static_cast<quillmar::testing::Subject*>(&plain)}) {
+      oracle_->run(*subject, text, steps);
+      const QRect first = subject->characterRect(subject->topOffset());
+      const QImage picture = subject->mouseTarget()->grab().toImage();
+      if (qEnvironmentVariableIsSet("QUILLMAR_PREEDIT_PICTURES"))
+        picture.save(QStringLiteral("%1/%2-%3.png")
+                         .arg(qEnvironmentVariable("QUILLMAR_PREEDIT_PICTURES"),
+                              QTest::currentDataTag(),
+                              subject == &memo ? QStringLiteral("memo") : QStringLiteral("qt")));
+      ink << quillmar::testing::inkOfLines(picture, first.topLeft(), first.height(), 4);
+    }
+    // The same to a pixel, where glyphs and underlines fall between two.
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    const QString ours = ink[0].join(u'\n');
+    const QString qts = ink[1].join(u'\n');
+    QCOMPARE(QString(ours).remove(number), QString(qts).remove(number));
+    auto theirs = number.globalMatch(qts);
+    for (auto it = number.globalMatch(ours); it.hasNext();) {
+      const int mine = it.next().captured().toInt();
+      const int expected = theirs.next().captured().toInt();
+      QVERIFY2(std::abs(mine - expected) <= 1, qPrintable(ours + QStringLiteral("\nQt:\n") + qts));
+    }
   }
 
   // The differences we keep on purpose still show, each where README.md says.
