@@ -1,6 +1,9 @@
 #include <QAccessible>
+#include <QGroupBox>
 #include <QTest>
 
+#include "SimpleControls.h"
+#include "TRadioGroup.h"
 #include "WindowFixture.h"
 
 using quillmar::testing::Window;
@@ -59,6 +62,29 @@ class AccessibilityTest : public QObject {
     for (const auto& [label, relation] : accessibleOf(w, "Edit1")->relations(QAccessible::Label))
       labels.append(label->object());
     QVERIFY(labels.contains(w.find<QObject>("StaticText1")));
+  }
+
+  // A caption's name for a screen reader, beside the name Qt's own group box
+  // takes from the same title.
+  void captionsNameTheirControlsAsQtDoes_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("a mnemonic") << "&Eingabeseite";
+    QTest::newRow("an escaped ampersand") << "Ein && Aus";
+    QTest::newRow("an escaped ampersand before a mnemonic") << "&&&Text";
+    QTest::newRow("a mnemonic after an escaped ampersand") << "A&&&B";
+    QTest::newRow("a final ampersand") << "Ende&";
+    QTest::newRow("no ampersand") << "Chiffreirung";
+  }
+  void captionsNameTheirControlsAsQtDoes() {
+    QFETCH(QString, caption);
+    QGroupBox qts(caption);
+    const QString expected = QAccessible::queryAccessibleInterface(&qts)->text(QAccessible::Name);
+    quillmar::forms::TGroupBox group;
+    group.SetCaption(caption);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&group)->text(QAccessible::Name), expected);
+    quillmar::forms::TRadioGroup radio;
+    radio.SetCaption(caption);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&radio)->text(QAccessible::Name), expected);
   }
 
   void aMemoReadsAndChangesAsText() {
