@@ -146,9 +146,9 @@ void TMemo::change(Span takes, Step step) {
   }
 }
 
-void TMemo::edit(std::size_t from, std::size_t to, std::string codes, bool typing) {
+void TMemo::edit(std::size_t from, std::size_t to, std::string codes, MemoText::Grouping grouping) {
   change({from, to}, [&] {
-    const Span span = text_.Edit(from, to, std::move(codes), typing);
+    const Span span = text_.Edit(from, to, std::move(codes), grouping);
     preferredX_ = -1;
     return span;
   });
@@ -214,7 +214,7 @@ void TMemo::showChange(std::size_t from, QRect oldCursor, std::size_t oldTop) {
 }
 
 void TMemo::insertTyped(const QString& typed) {
-  edit(Selection().start, Selection().end, codepage::toSingleByte(typed), true);
+  edit(Selection().start, Selection().end, codepage::toSingleByte(typed), MemoText::Grouping::Typed);
 }
 
 void TMemo::deleteSelectionOr(Motion motion) {
@@ -223,7 +223,11 @@ void TMemo::deleteSelectionOr(Motion motion) {
     return;
   }
   const std::size_t other = target(motion).pos;
-  if (other != caret_.pos) edit(std::min(caret_.pos, other), std::max(caret_.pos, other), {});
+  // Backspace and Delete run on in one undo step; a word deleted is a step of its own.
+  const bool oneCharacter = motion == Motion::PreviousChar || motion == Motion::NextChar;
+  if (other != caret_.pos)
+    edit(std::min(caret_.pos, other), std::max(caret_.pos, other), {},
+         oneCharacter ? MemoText::Grouping::Erased : MemoText::Grouping::Alone);
 }
 
 void TMemo::pasteFrom(const QMimeData* source) {
@@ -347,7 +351,6 @@ void TMemo::SetSelection(std::size_t anchor, Caret cursor) {
 void TMemo::moveCursor(Caret to, bool select) {
   caret_ = {text_.Snap(to.pos), to.atLineEnd};
   if (!select) anchor_ = caret_.pos;
-  text_.CloseStep();
   ensureCursorVisible();
   showCursorNow();
   update();
@@ -570,7 +573,7 @@ void TMemo::inputMethodEvent(QInputMethodEvent* event) {
     to = stepBoundaries(from, event->replacementLength());
   }
   if (!event->commitString().isEmpty() || from != to) {
-    edit(from, to, codepage::toSingleByte(event->commitString()), true);
+    edit(from, to, codepage::toSingleByte(event->commitString()));
   }
   preedit_ = event->preeditString();
   update();

@@ -129,7 +129,8 @@ class TMemo : public QFrame {
   void assignByProgram(std::string codes);
   void appendLineByProgram(std::string_view line);
   // The user's change of [from, to) into `codes`; the cursor goes after them.
-  void edit(std::size_t from, std::size_t to, std::string codes, bool typing = false);
+  void edit(std::size_t from, std::size_t to, std::string codes,
+            MemoText::Grouping grouping = MemoText::Grouping::Alone);
   // Runs `step`, which changes the text and returns where the codes it put
   // in stand, after taking out `takes`; then moves the cursor after them,
   // lets the view follow and tells screen readers.
