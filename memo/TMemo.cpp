@@ -239,7 +239,14 @@ void TMemo::pasteFrom(const QMimeData* source) {
   }
 }
 
-void TMemo::SelectAll() { SetSelection(0, {text_.Size()}); }
+void TMemo::SelectAll() {
+  // The view stays where it is, as in Qt's text field.
+  anchor_ = 0;
+  caret_ = {text_.Size()};
+  showCursorNow();
+  update();
+  tellCursor();
+}
 
 void TMemo::CopyToClipboard() const {
   if (!hasSelection()) return;
@@ -495,12 +502,25 @@ void TMemo::run(Command command) {
     case Command::Paste:
       PasteFromClipboard();
       return;
+    case Command::PastePrimary:
+      if (QGuiApplication::clipboard()->supportsSelection()) {
+        const ui::BusyCursor busy;
+        pasteFrom(QGuiApplication::clipboard()->mimeData(QClipboard::Selection));
+      } else {
+        PasteFromClipboard();
+      }
+      return;
     case Command::SelectAll:
+      // By key, not by menu, the selection becomes X's PRIMARY too, as in Qt's text field.
       SelectAll();
+      setPrimarySelection();
       return;
-    case Command::Deselect:
-      moveCursor({caret_.pos}, false);
+    case Command::DeleteToParagraphEnd: {
+      const std::size_t lineBreak = text_.Codes().find("\r\n", caret_.pos);
+      const std::size_t end = lineBreak == std::string::npos ? text_.Size() : lineBreak;
+      if (end != anchor_) edit(std::min(anchor_, end), std::max(anchor_, end), {});
       return;
+    }
     case Command::InsertLineBreak:
       edit(Selection().start, Selection().end, "\r\n");
       return;
@@ -509,6 +529,13 @@ void TMemo::run(Command command) {
 
 void TMemo::moveBy(Motion motion, bool select) {
   if (!IsVertical(motion)) preferredX_ = -1;
+  if (IsVertical(motion) && atFirstOrLastLine(motion)) {
+    // Qt's text field goes nowhere from there, selection and all, but for
+    // Shift+Up and Shift+Down, which select to the text's start or end.
+    if (select && motion == Motion::PreviousLine) moveCursor({0}, true);
+    if (select && motion == Motion::NextLine) moveCursor({text_.Size()}, true);
+    return;
+  }
   if (!select && hasSelection() &&
       (motion == Motion::PreviousChar || motion == Motion::NextChar)) {
     // An arrow on a selection goes to its side.
@@ -518,9 +545,18 @@ void TMemo::moveBy(Motion motion, bool select) {
   moveCursor(target(motion), select);
 }
 
+bool TMemo::atFirstOrLastLine(Motion motion) {
+  const std::size_t line = cursorLine();
+  if (motion == Motion::PreviousLine || motion == Motion::PreviousPage) return line == 0;
+  return wrap().LineCountUpTo(text_.Codes(), line + 2) == line + 1;
+}
+
 bool TMemo::takesKey(const QKeyEvent& event) {
+  // Typed text with Ctrl, Alt or Meta held leaves the window's shortcuts
+  // their turn, as in Qt's text field.
   return ActionOf(event) || event.key() == Qt::Key_Backspace ||
-         (IsTypedText(event) && !(event.modifiers() & Qt::AltModifier));
+         (IsTypedText(event) &&
+          (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier);
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {

@@ -149,6 +149,8 @@ class TMemo : public QFrame {
   void run(Command command);
   void moveBy(Motion motion, bool select);
   static bool takesKey(const QKeyEvent& event);
+  // Whether a vertical motion finds no line to go to.
+  bool atFirstOrLastLine(Motion motion);
 
   // Where a motion takes the cursor.
   Caret target(Motion motion);

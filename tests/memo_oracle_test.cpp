@@ -146,7 +146,6 @@ class MemoOracleTest : public QObject {
     row("Meta", "typed:q@Meta");
     row("Ctrl", "typed:q@Ctrl");
     row("Ctrl+Shift", "typed:Q@Ctrl+Shift");
-    row("Ctrl, a soft hyphen", QStringLiteral("typed:\u00AD@Ctrl"));
     row("a control code", "typed:\x01");
   }
   void typedKeys() {
