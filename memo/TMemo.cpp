@@ -73,11 +73,15 @@ LineWrap& TMemo::wrap() {
 void TMemo::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
   renderer_.reset();  // the lines wrap at the new width
+  scrollTo(topLine_);  // and fewer of them may be left below the top one
 }
 
 void TMemo::changeEvent(QEvent* event) {
   QFrame::changeEvent(event);
-  if (event->type() == QEvent::FontChange) renderer_.reset();
+  if (event->type() == QEvent::FontChange) {
+    renderer_.reset();
+    scrollTo(topLine_);
+  }
   update();
 }
 
@@ -370,7 +374,15 @@ void TMemo::moveCursor(Caret to, bool select) {
 std::size_t TMemo::lineAtY(int y) {
   const QRect area = textArea();
   const int lineHeight = renderer().LineHeight();
-  const int row = (y - area.top()) / lineHeight - (y < area.top() ? 1 : 0);
+  // Above the text but within the memo, in its margin, is the top line; above
+  // the memo, as a drag goes there, are the lines before it.
+  const int below = y - area.top();
+  int row = 0;
+  if (below >= 0) {
+    row = below / lineHeight;
+  } else if (y < 0) {
+    row = -((lineHeight - 1 - below) / lineHeight);
+  }
   if (row >= 0) return topLine_ + static_cast<std::size_t>(row);
   const auto up = static_cast<std::size_t>(-row);
   return topLine_ > up ? topLine_ - up : 0;
@@ -662,9 +674,21 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
 // Wheel -------------------------------------------------------------------------------
 
 void TMemo::wheelEvent(QWheelEvent* event) {
-  wheelDelta_ += event->angleDelta().y();
-  const int lines = wheelDelta_ / 120 * QApplication::wheelScrollLines();
-  wheelDelta_ %= 120;
+  // As Qt's scroll bars take the wheel: with Ctrl or Shift a page a notch;
+  // else the system's lines a notch, a part of a line kept for the next
+  // turn the same way, and never more than a page at once.
+  const int delta = event->angleDelta().y();
+  const int page = fullyVisibleLines();
+  int lines = 0;
+  if (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
+    lines = std::clamp(delta * page / 120, -page, page);
+    wheelDelta_ = 0;
+  } else {
+    if ((wheelDelta_ < 0 && delta > 0) || (wheelDelta_ > 0 && delta < 0)) wheelDelta_ = 0;
+    wheelDelta_ += delta * QApplication::wheelScrollLines();
+    lines = std::clamp(wheelDelta_ / 120, -page, page);
+    wheelDelta_ %= 120;
+  }
   if (lines > 0) {
     const auto up = static_cast<std::size_t>(lines);
     scrollTo(topLine_ > up ? topLine_ - up : 0);
@@ -704,7 +728,7 @@ QMenu* TMemo::createStandardContextMenu() {
       ->setEnabled(selected);
   const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
   menu->addAction(label("&Paste", Key::Paste), this, guarded([this] { PasteFromClipboard(); }))
-      ->setEnabled(clipboard && clipboard->hasText());
+      ->setEnabled(clipboard && clipboard->hasText() && !clipboard->text().isEmpty());
   menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this,
                   guarded([this] {
                     if (hasSelection()) edit(Selection().start, Selection().end, {});
