@@ -704,8 +704,8 @@ QMenu* TMemo::createStandardContextMenu() {
     return QCoreApplication::translate("QWidgetTextControl", text) + u'\t' +
            QKeySequence(key).toString(QKeySequence::NativeText);
   };
-  // The menu runs an event loop of its own: a command that runs out of
-  // memory is caught here, before it reaches Qt's code.
+  // A command from the menu runs outside the memo's own events: one that
+  // runs out of memory is caught here, before it reaches Qt's code.
   const auto guarded = [this](auto command) {
     return [this, command] {
       try {
@@ -741,8 +741,11 @@ QMenu* TMemo::createStandardContextMenu() {
 }
 
 void TMemo::contextMenuEvent(QContextMenuEvent* event) {
-  const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-  menu->exec(event->globalPos());
+  // As Qt's text field opens it: the menu does not wait, and it goes when it
+  // closes, or with the memo should that go first.
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 // Focus and timers ----------------------------------------------------------------------
