@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <algorithm>
+#include <utility>
 
 #include "BusyCursor.h"
 #include "MemoKeys.h"
@@ -104,12 +105,14 @@ std::string TMemo::LineCodes(std::size_t line) {
 
 void TMemo::assignByProgram(std::string codes) {
   if (codes == text_.Codes()) return;
+  const QString removed = shownToScreenReader({0, text_.Size()});
   text_.Assign(std::move(codes));
   caret_ = {};
   anchor_ = 0;
   topLine_ = 0;
   afterChange(0);
   update();
+  tellChange(0, removed, text_.Size());
 }
 
 void TMemo::appendLineByProgram(std::string_view line) {
@@ -124,16 +127,14 @@ void TMemo::appendLineByProgram(std::string_view line) {
   anchor_ = text_.Snap(anchor_);
   afterChange(oldSize);
   update();
+  tellChange(oldSize, {}, text_.Size() - oldSize);
 }
 
 template <typename Step>
 void TMemo::change(Span takes, Step step) {
   const QRect oldCursor = cursorRect();
   const std::size_t oldTop = topLine_;
-  const QString removed =
-      QAccessible::isActive()
-          ? codepage::fromSingleByte(std::string_view(text_.Codes()).substr(takes.start, takes.end - takes.start))
-          : QString();
+  const QString removed = shownToScreenReader(takes);
   // Where memory runs out in the step, nothing has changed.
   const Span span = step();
   caret_ = {text_.Snap(span.end)};
@@ -162,27 +163,37 @@ void TMemo::Replace(Span span, std::string codes) {
   edit(span.start, span.end, std::move(codes));
 }
 
+QString TMemo::shownToScreenReader(Span span) const {
+  if (!QAccessible::isActive()) return {};
+  return codepage::fromSingleByte(std::string_view(text_.Codes()).substr(span.start, span.Length()));
+}
+
 void TMemo::tellChange(std::size_t from, const QString& removed, std::size_t insertedLength) {
   if (!QAccessible::isActive()) return;
+  // One event for the change, as Qt's text field sends it: a replacement as
+  // an update, else an insertion or a removal.
   const int offset = text_.ShownOffset(from);
-  if (!removed.isEmpty()) {
+  const QString inserted = shownToScreenReader({from, from + insertedLength});
+  if (!removed.isEmpty() && !inserted.isEmpty()) {
+    QAccessibleTextUpdateEvent event(this, offset, removed, inserted);
+    QAccessible::updateAccessibility(&event);
+  } else if (!removed.isEmpty()) {
     QAccessibleTextRemoveEvent event(this, offset, removed);
     QAccessible::updateAccessibility(&event);
-  }
-  if (insertedLength > 0) {
-    QAccessibleTextInsertEvent event(
-        this, offset,
-        codepage::fromSingleByte(std::string_view(text_.Codes()).substr(from, insertedLength)));
+  } else if (!inserted.isEmpty()) {
+    QAccessibleTextInsertEvent event(this, offset, inserted);
     QAccessible::updateAccessibility(&event);
   }
   tellCursor();
 }
 
 void TMemo::tellCursor() {
+  // A selection that goes is news too: it is told as an empty one at the cursor.
+  const bool hadSelection = std::exchange(toldSelection_, hasSelection());
   if (!QAccessible::isActive()) return;
   QAccessibleTextCursorEvent cursor(this, text_.ShownOffset(caret_.pos));
   QAccessible::updateAccessibility(&cursor);
-  if (hasSelection()) {
+  if (hasSelection() || hadSelection) {
     const Span selected = Selection();
     QAccessibleTextSelectionEvent event(this, text_.ShownOffset(selected.start),
                                         text_.ShownOffset(selected.end));

@@ -189,6 +189,8 @@ class TMemo : public QFrame {
   void startDrag();
   void showDropCaret(std::optional<Caret> caret);
   // Tells a screen reader, if one listens, of a change or of the cursor.
+  // The codes of `span` as shown, if a screen reader listens; else nothing.
+  QString shownToScreenReader(Span span) const;
   void tellChange(std::size_t from, const QString& removed, std::size_t insertedLength);
   void tellCursor();
   void scrollTo(std::size_t topLine);
@@ -208,6 +210,7 @@ class TMemo : public QFrame {
 
   QBasicTimer blinkTimer_;
   bool cursorShown_ = false;
+  bool toldSelection_ = false;  // whether screen readers last heard of a selection
   QBasicTimer dragScrollTimer_;
   bool dragging_ = false;
   QPoint dragPoint_;
