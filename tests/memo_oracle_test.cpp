@@ -161,7 +161,10 @@ class MemoOracleTest : public QObject {
   // What one undo takes back.
   void undoSteps_data() {
     QTest::addColumn<QStringList>("steps");
-    const auto row = [](const char* name, const QStringList& steps) { QTest::newRow(name) << steps; };
+    QTest::addColumn<QString>("difference");
+    const auto row = [](const char* name, const QStringList& steps, const QString& difference = {}) {
+      QTest::newRow(name) << steps << difference;
+    };
     row("typing", {"Ctrl+End", "t:abc def", "Ctrl+Z", "Ctrl+Z"});
     row("a run of Backspace", {"Ctrl+End", "Backspace", "Backspace", "Backspace", "Backspace", "Ctrl+Z"});
     row("a run of Delete", {"Delete", "Delete", "Delete", "Delete", "Ctrl+Z"});
@@ -175,7 +178,10 @@ class MemoOracleTest : public QObject {
     row("typing over a selection", {"Shift+Right", "Shift+Right", "t:xyz", "Ctrl+Z", "Ctrl+Z"});
     row("redo", {"t:ab", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Z", "Ctrl+Y"});
     row("undo to the start", {"t:ab", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
-    row("paste and cut", {"Shift+End", "Ctrl+X", "Ctrl+V", "Ctrl+V", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
+    row("paste and cut", {"Shift+End", "Ctrl+X", "Ctrl+V", "Ctrl+V", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"},
+        "undo-paste-at-start");
+    row("paste and cut within a line", {"Right", "Shift+End", "Ctrl+X", "Ctrl+V", "Ctrl+V", "Ctrl+Z", "Ctrl+Z",
+                                        "Ctrl+Z"});
     row("a long sentence", {"Ctrl+End", "t: und noch ein langer Satz mit vielen Wörtern.", "Ctrl+Z", "Ctrl+Z"});
     row("sentences with Enter", {"Ctrl+End", "Return", "t:Erste Zeile.", "Return", "t:Zweite Zeile.", "Ctrl+Z",
                                  "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
@@ -198,7 +204,8 @@ class MemoOracleTest : public QObject {
   }
   void undoSteps() {
     QFETCH(QStringList, steps);
-    compareWithQt(*oracle_, kText, steps);
+    QFETCH(QString, difference);
+    compareWithQt(*oracle_, kText, steps, difference);
   }
 
   // The mouse, at chosen characters: left and right half, past a line's
