@@ -72,8 +72,8 @@ std::optional<KeyAction> ActionOf(const QKeyEvent& event) {
     return KeyAction{Kind::Delete, {}, Motion::PreviousChar};
   }
   // X's binding Ctrl+Shift+Insert pastes the PRIMARY selection.
-  if (event.key() == Qt::Key_Insert && event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
-      event.matches(Key::Paste)) {
+  if (event.key() == Qt::Key_Insert &&
+      event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && event.matches(Key::Paste)) {
     return KeyAction{Kind::Run, Command::PastePrimary, {}};
   }
   for (const KeyBinding& binding : kBindings) {

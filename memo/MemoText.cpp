@@ -146,8 +146,8 @@ bool MemoText::continuesErasing(std::size_t from, std::size_t to, Grouping group
   if (grouping != Grouping::Erased || undo_.empty()) return false;
   const Step& newest = undo_.back();
   // Backspace takes the character before the run, Delete the one after it.
-  return newest.single && newest.last == Last::Removed && (to == newest.from || from == newest.from) &&
-         codes_.compare(from, to - from, "\r\n") != 0;
+  return newest.single && newest.last == Last::Removed &&
+         (to == newest.from || from == newest.from) && codes_.compare(from, to - from, "\r\n") != 0;
 }
 
 Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted, Grouping grouping) {

@@ -73,7 +73,8 @@ class MemoText {
   // codes stand. Replacing the whole text takes `inserted` over instead of
   // copying it. Where memory runs out, throws std::bad_alloc and changes
   // nothing.
-  Span Edit(std::size_t from, std::size_t to, std::string inserted, Grouping grouping = Grouping::Alone);
+  Span Edit(std::size_t from, std::size_t to, std::string inserted,
+            Grouping grouping = Grouping::Alone);
 
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }
@@ -97,7 +98,7 @@ class MemoText {
     std::size_t insertedLength = 0;
     std::string removed;
     Last last = Last::Inserted;
-    bool single = false;  // one deletion of a run, not a step of its own
+    bool single = false;        // one deletion of a run, not a step of its own
     std::size_t insertion = 0;  // which insertion the step made last
   };
   // Whether an edit joins the newest step, and how.

@@ -165,7 +165,8 @@ void TMemo::Replace(Span span, std::string codes) {
 
 QString TMemo::shownToScreenReader(Span span) const {
   if (!QAccessible::isActive()) return {};
-  return codepage::fromSingleByte(std::string_view(text_.Codes()).substr(span.start, span.Length()));
+  return codepage::fromSingleByte(
+      std::string_view(text_.Codes()).substr(span.start, span.Length()));
 }
 
 void TMemo::tellChange(std::size_t from, const QString& removed, std::size_t insertedLength) {
@@ -229,7 +230,8 @@ void TMemo::showChange(std::size_t from, QRect oldCursor, std::size_t oldTop) {
 }
 
 void TMemo::insertTyped(const QString& typed) {
-  edit(Selection().start, Selection().end, codepage::toSingleByte(typed), MemoText::Grouping::Typed);
+  edit(Selection().start, Selection().end, codepage::toSingleByte(typed),
+       MemoText::Grouping::Typed);
 }
 
 void TMemo::deleteSelectionOr(Motion motion) {

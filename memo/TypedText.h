@@ -16,7 +16,8 @@ inline bool IsTypedText(const QKeyEvent& event) {
   const QChar first = text.front();
   if (first.category() == QChar::Other_Format) return true;
   const Qt::KeyboardModifiers held = event.modifiers();
-  if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+  if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier))
+    return false;
   return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
          (first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
 }

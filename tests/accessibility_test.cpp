@@ -1,16 +1,18 @@
+#include "Accessibility.h"
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include <QAccessible>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <functional>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
-#include "Accessibility.h"
 #include "SimpleControls.h"
-#include "TRadioGroup.h"
 #include "TMemo.h"
+#include "TRadioGroup.h"
 #include "WindowFixture.h"
 
 using quillmar::memo::TMemo;
@@ -26,12 +28,16 @@ QStringList heard;
 
 void hear(QAccessibleEvent* event) {
   if (event->object() != listenedTo) return;
-  const auto inserted = [](const QString& text) { return QString(text).replace(QChar(0x2029), u'\n'); };
+  const auto inserted = [](const QString& text) {
+    return QString(text).replace(QChar(0x2029), u'\n');
+  };
   switch (event->type()) {
     case QAccessible::TextInserted: {
       const auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
       if (!e->textInserted().isEmpty())
-        heard << QStringLiteral("insert %1 \"%2\"").arg(e->changePosition()).arg(inserted(e->textInserted()));
+        heard << QStringLiteral("insert %1 \"%2\"")
+                     .arg(e->changePosition())
+                     .arg(inserted(e->textInserted()));
       break;
     }
     case QAccessible::TextRemoved: {
@@ -41,7 +47,9 @@ void hear(QAccessibleEvent* event) {
     }
     case QAccessible::TextUpdated: {
       const auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
-      heard << QStringLiteral("update %1 \"%2\"").arg(e->changePosition()).arg(inserted(e->textInserted()));
+      heard << QStringLiteral("update %1 \"%2\"")
+                   .arg(e->changePosition())
+                   .arg(inserted(e->textInserted()));
       break;
     }
     case QAccessible::TextSelectionChanged: {
@@ -73,10 +81,13 @@ const QList<Change>& changes() {
          end.movePosition(QTextCursor::End);
          end.insertText(QStringLiteral("drei\n"));
        }},
-      {"the program fills an empty field", QString(), [](TMemo* memo) { memo->Lines().Add("eins"); },
-       [](QPlainTextEdit* edit) { QTextCursor(edit->document()).insertText(QStringLiteral("eins\n")); }},
-      {"the program clears", QStringLiteral("eins\nzwei\n"), [](TMemo* memo) { memo->Lines().Clear(); },
-       [](QPlainTextEdit* edit) { edit->clear(); }},
+      {"the program fills an empty field", QString(),
+       [](TMemo* memo) { memo->Lines().Add("eins"); },
+       [](QPlainTextEdit* edit) {
+         QTextCursor(edit->document()).insertText(QStringLiteral("eins\n"));
+       }},
+      {"the program clears", QStringLiteral("eins\nzwei\n"),
+       [](TMemo* memo) { memo->Lines().Clear(); }, [](QPlainTextEdit* edit) { edit->clear(); }},
       {"Delete takes a selection", QStringLiteral("eins zwei"),
        [](TMemo* memo) {
          selectFirstFour(QAccessible::queryAccessibleInterface(memo));
@@ -213,7 +224,8 @@ class AccessibilityTest : public QObject {
       return heard;
     };
     memo->Lines().Clear();
-    for (const QString& line : c.text.split(u'\n', Qt::SkipEmptyParts)) memo->Lines().Add(line.toStdString());
+    for (const QString& line : c.text.split(u'\n', Qt::SkipEmptyParts))
+      memo->Lines().Add(line.toStdString());
     edit->setPlainText(c.text);
     const QStringList fromMemo = listen(memo, [&] { c.onMemo(memo); });
     const QStringList fromQt = listen(edit, [&] { c.onQt(edit); });

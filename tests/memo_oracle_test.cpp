@@ -162,7 +162,8 @@ class MemoOracleTest : public QObject {
   void undoSteps_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("difference");
-    const auto row = [](const char* name, const QStringList& steps, const QString& difference = {}) {
+    const auto row = [](const char* name, const QStringList& steps,
+                        const QString& difference = {}) {
       QTest::newRow(name) << steps << difference;
     };
     row("typing", {"Ctrl+End", "t:abc def", "Ctrl+Z", "Ctrl+Z"});
@@ -180,27 +181,35 @@ class MemoOracleTest : public QObject {
     row("undo to the start", {"t:ab", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
     row("paste and cut", {"Shift+End", "Ctrl+X", "Ctrl+V", "Ctrl+V", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"},
         "undo-paste-at-start");
-    row("paste and cut within a line", {"Right", "Shift+End", "Ctrl+X", "Ctrl+V", "Ctrl+V", "Ctrl+Z", "Ctrl+Z",
-                                        "Ctrl+Z"});
-    row("a long sentence", {"Ctrl+End", "t: und noch ein langer Satz mit vielen Wörtern.", "Ctrl+Z", "Ctrl+Z"});
-    row("sentences with Enter", {"Ctrl+End", "Return", "t:Erste Zeile.", "Return", "t:Zweite Zeile.", "Ctrl+Z",
-                                 "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
-    row("Backspace across a line break", {"Down", "Right", "Right", "Backspace", "Backspace", "Backspace",
-                                          "Backspace", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
-    row("Delete across a line break", {"End", "Left", "Delete", "Delete", "Delete", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
-    row("Backspace over typed and older text", {"Ctrl+End", "t:xy", "Left", "Right", "Backspace", "Backspace",
-                                                "Backspace", "Backspace", "Ctrl+Z", "Ctrl+Z"});
+    row("paste and cut within a line",
+        {"Right", "Shift+End", "Ctrl+X", "Ctrl+V", "Ctrl+V", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
+    row("a long sentence",
+        {"Ctrl+End", "t: und noch ein langer Satz mit vielen Wörtern.", "Ctrl+Z", "Ctrl+Z"});
+    row("sentences with Enter", {"Ctrl+End", "Return", "t:Erste Zeile.", "Return",
+                                 "t:Zweite Zeile.", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
+    row("Backspace across a line break", {"Down", "Right", "Right", "Backspace", "Backspace",
+                                          "Backspace", "Backspace", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
+    row("Delete across a line break",
+        {"End", "Left", "Delete", "Delete", "Delete", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
+    row("Backspace over typed and older text",
+        {"Ctrl+End", "t:xy", "Left", "Right", "Backspace", "Backspace", "Backspace", "Backspace",
+         "Ctrl+Z", "Ctrl+Z"});
     row("typing after a paste", {"Ctrl+End", "Ctrl+V", "t:xy", "Ctrl+Z", "Ctrl+Z"});
     row("a paste after typing", {"Ctrl+End", "t:xy", "Ctrl+V", "Ctrl+Z", "Ctrl+Z"});
     row("two pastes", {"Ctrl+End", "Ctrl+V", "Ctrl+V", "Ctrl+Z", "Ctrl+Z"});
-    row("typing after Backspace within it", {"Ctrl+End", "t:abc", "Backspace", "t:d", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
-    row("a run of Delete broken by a move", {"Delete", "Delete", "Right", "Delete", "Ctrl+Z", "Ctrl+Z"});
-    row("a run of word deletes", {"Ctrl+End", "Ctrl+Backspace", "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Z"});
-    row("a run of Backspace after a click elsewhere", {"Ctrl+End", "Backspace", "Backspace", "click:3",
-                                                       "Backspace", "Backspace", "Ctrl+Z", "Ctrl+Z"});
-    row("all undone and all redone", {"Ctrl+End", "t:ab", "Backspace", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z", "Ctrl+Y",
-                                      "Ctrl+Y", "Ctrl+Y"});
-    row("typing after an undo drops the redo", {"Ctrl+End", "t:ab", "Ctrl+Z", "t:c", "Ctrl+Y", "Ctrl+Z"});
+    row("typing after Backspace within it",
+        {"Ctrl+End", "t:abc", "Backspace", "t:d", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
+    row("a run of Delete broken by a move",
+        {"Delete", "Delete", "Right", "Delete", "Ctrl+Z", "Ctrl+Z"});
+    row("a run of word deletes",
+        {"Ctrl+End", "Ctrl+Backspace", "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Z"});
+    row("a run of Backspace after a click elsewhere",
+        {"Ctrl+End", "Backspace", "Backspace", "click:3", "Backspace", "Backspace", "Ctrl+Z",
+         "Ctrl+Z"});
+    row("all undone and all redone", {"Ctrl+End", "t:ab", "Backspace", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z",
+                                      "Ctrl+Y", "Ctrl+Y", "Ctrl+Y"});
+    row("typing after an undo drops the redo",
+        {"Ctrl+End", "t:ab", "Ctrl+Z", "t:c", "Ctrl+Y", "Ctrl+Z"});
   }
   void undoSteps() {
     QFETCH(QStringList, steps);

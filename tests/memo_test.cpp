@@ -2,8 +2,8 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QPointer>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -227,7 +227,8 @@ class MemoTest : public QObject {
     window.resize(500, 700);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    for (int i = 0; i < 200; ++i) memo->Lines().Add(QStringLiteral("Zeile %1").arg(i).toStdString());
+    for (int i = 0; i < 200; ++i)
+      memo->Lines().Add(QStringLiteral("Zeile %1").arg(i).toStdString());
     memo->setFocus();
     QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
     memo->resize(memo->size() + grownBy);

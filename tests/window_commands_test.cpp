@@ -221,8 +221,10 @@ class WindowCommandsTest : public QObject {
     // AltGr arriving as Ctrl+Alt (some keyboards, remote desktops) types
     // through the filter as well.
     for (const QString& typed : {QStringLiteral("@"), QStringLiteral("k")}) {
-      QTest::sendKeyEvent(QTest::Press, w.Edit1, Qt::Key_unknown, typed, Qt::ControlModifier | Qt::AltModifier);
-      QTest::sendKeyEvent(QTest::Release, w.Edit1, Qt::Key_unknown, typed, Qt::ControlModifier | Qt::AltModifier);
+      QTest::sendKeyEvent(QTest::Press, w.Edit1, Qt::Key_unknown, typed,
+                          Qt::ControlModifier | Qt::AltModifier);
+      QTest::sendKeyEvent(QTest::Release, w.Edit1, Qt::Key_unknown, typed,
+                          Qt::ControlModifier | Qt::AltModifier);
     }
     QCOMPARE(w.Edit1->text(), QStringLiteral("ABC1XQKZ"));
     QTest::keyClick(w.Edit1, Qt::Key_A, Qt::ControlModifier);
