@@ -262,6 +262,7 @@ void TMemo::SelectAll() {
   caret_ = {text_.Size()};
   showCursorNow();
   update();
+  updateMicroFocus();
   tellCursor();
 }
 
