@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "CaptionName.h"
+
 namespace quillmar::forms {
 
 // A plain panel with a raised bevel.
@@ -28,7 +30,7 @@ class TGroupBox : public QGroupBox {
   explicit TGroupBox(QWidget* parent = nullptr) : QGroupBox(parent) {}
   void SetCaption(const QString& caption) {
     setTitle(caption);
-    setAccessibleName(QString(caption).remove(u'&'));
+    setAccessibleName(CaptionName(caption));
   }
 };
 

@@ -3,13 +3,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "CaptionName.h"
+
 namespace quillmar::forms {
 
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) { new QVBoxLayout(this); }
 
 void TRadioGroup::SetCaption(const QString& caption) {
   setTitle(caption);
-  setAccessibleName(QString(caption).remove(u'&'));
+  setAccessibleName(CaptionName(caption));
 }
 
 void TRadioGroup::SetItems(const QStringList& items) {

@@ -31,11 +31,10 @@ constexpr std::array kBindings = {
     run(Key::Cut, Command::Cut),
     run(Key::Paste, Command::Paste),
     run(Key::SelectAll, Command::SelectAll),
-    run(Key::Deselect, Command::Deselect),
     del(Key::Delete, Motion::NextChar),
     del(Key::DeleteStartOfWord, Motion::PreviousWord),
     del(Key::DeleteEndOfWord, Motion::NextWord),
-    del(Key::DeleteEndOfLine, Motion::LineEnd),
+    run(Key::DeleteEndOfLine, Command::DeleteToParagraphEnd),
     run(Key::InsertParagraphSeparator, Command::InsertLineBreak),
     run(Key::InsertLineSeparator, Command::InsertLineBreak),
     move(Key::MoveToPreviousChar, Motion::PreviousChar),
@@ -71,6 +70,11 @@ std::optional<KeyAction> ActionOf(const QKeyEvent& event) {
   const auto plain = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
   if (event.key() == Qt::Key_Backspace && plain == Qt::NoModifier) {
     return KeyAction{Kind::Delete, {}, Motion::PreviousChar};
+  }
+  // X's binding Ctrl+Shift+Insert pastes the PRIMARY selection.
+  if (event.key() == Qt::Key_Insert &&
+      event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && event.matches(Key::Paste)) {
+    return KeyAction{Kind::Run, Command::PastePrimary, {}};
   }
   for (const KeyBinding& binding : kBindings) {
     if (event.matches(binding.key)) return binding.action;

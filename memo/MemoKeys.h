@@ -11,7 +11,18 @@ class QKeyEvent;
 
 namespace quillmar::memo {
 
-enum class Command { Undo, Redo, Copy, Cut, Paste, SelectAll, Deselect, InsertLineBreak };
+// Deselect is not among them: Qt's text field takes no such key either.
+enum class Command {
+  Undo,
+  Redo,
+  Copy,
+  Cut,
+  Paste,
+  PastePrimary,  // X's PRIMARY selection, where there is one; else as Paste
+  SelectAll,
+  DeleteToParagraphEnd,  // from the cursor, or from the selection's anchor
+  InsertLineBreak
+};
 
 struct KeyAction {
   enum class Kind {

@@ -135,27 +135,59 @@ MemoText::Step MemoText::apply(const Step& step) {
   return inverse;
 }
 
-Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted,
-                              bool typing) {
+bool MemoText::continuesTyping(std::size_t from, std::size_t to, Grouping grouping) const {
+  if (grouping != Grouping::Typed || from != to || undo_.empty()) return false;
+  const Step& newest = undo_.back();
+  return newest.last == Last::Inserted && newest.insertion == insertions_ &&
+         newest.from + newest.insertedLength == from;
+}
+
+bool MemoText::continuesErasing(std::size_t from, std::size_t to, Grouping grouping) const {
+  if (grouping != Grouping::Erased || undo_.empty()) return false;
+  const Step& newest = undo_.back();
+  // Backspace takes the character before the run, Delete the one after it.
+  return newest.single && newest.last == Last::Removed &&
+         (to == newest.from || from == newest.from) && codes_.compare(from, to - from, "\r\n") != 0;
+}
+
+Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted, Grouping grouping) {
   // Whatever may run out of memory runs before anything changes, so that an
   // edit that fails leaves the text and its history as they were.
   const std::size_t length = inserted.size();
-  const bool continues = typing && mergeable_ && from == to && !undo_.empty() &&
-                         undo_.back().from + undo_.back().insertedLength == from;
+  // Qt's text field keeps a line break apart from the characters around it.
+  const bool endsWithBreak = length >= 2 && inserted.compare(length - 2, 2, "\r\n") == 0;
+  const bool typing = continuesTyping(from, to, grouping);
+  const bool erasing = continuesErasing(from, to, grouping);
   undo_.reserve(undo_.size() + 1);
-  if (from == 0 && to == codes_.size() && !continues) {
+  if (typing) {
+    codes_.insert(from, inserted);
+    undo_.back().insertedLength += length;
+  } else if (erasing) {
+    Step& newest = undo_.back();
+    std::string removed = codes_.substr(from, to - from);
+    if (to == newest.from) {
+      newest.removed.insert(0, removed);
+      newest.from = from;
+    } else {
+      newest.removed += removed;
+    }
+    codes_.erase(from, to - from);
+  } else if (from == 0 && to == codes_.size()) {
     undo_.push_back({0, length, std::exchange(codes_, std::move(inserted))});
   } else {
-    std::string removed = continues ? std::string() : codes_.substr(from, to - from);
+    std::string removed = codes_.substr(from, to - from);
     codes_.replace(from, to - from, inserted);
-    if (continues) {
-      undo_.back().insertedLength += length;
-    } else {
-      undo_.push_back({from, length, std::move(removed)});
-    }
+    undo_.push_back({from, length, std::move(removed)});
   }
+  Step& newest = undo_.back();
+  if (!typing && !erasing) {
+    const bool lineBreak =
+        grouping == Grouping::Closed || (length > 0 ? endsWithBreak : newest.removed == "\r\n");
+    newest.last = lineBreak ? Last::LineBreak : length > 0 ? Last::Inserted : Last::Removed;
+    newest.single = grouping == Grouping::Erased && newest.last == Last::Removed;
+  }
+  if (length > 0) newest.insertion = ++insertions_;
   redo_.clear();
-  mergeable_ = typing;
   return {from, from + length};
 }
 
@@ -166,7 +198,6 @@ Span MemoText::takeBack(std::vector<Step>& steps, std::vector<Step>& inverses) {
   Step inverse = apply(steps.back());
   steps.pop_back();
   inverses.push_back(std::move(inverse));
-  mergeable_ = false;
   return {inverses.back().from, inverses.back().from + inverses.back().insertedLength};
 }
 
@@ -200,7 +231,6 @@ void MemoText::Append(std::initializer_list<std::string_view> pieces) {
 void MemoText::forgetHistory() {
   undo_.clear();
   redo_.clear();
-  mergeable_ = false;
 }
 
 }  // namespace quillmar::memo

@@ -6,8 +6,8 @@
 // is one character. Positions between the two codes of a pair are not
 // positions a cursor can take.
 //
-// Changes the user makes are undo steps; consecutive typing merges into one
-// step. Changes the program makes replace the text outright and forget the
+// Changes the user makes are undo steps, grouped as Qt's text field groups
+// them (see Grouping). Changes the program makes replace the text outright and forget the
 // history, so that undo never brings back a text the user did not write.
 //
 // Words are runs of letters and digits, runs of spaces, and runs of the
@@ -54,13 +54,30 @@ class MemoText {
   int ShownOffset(std::size_t pos) const;
   std::size_t PositionOfShownOffset(int offset) const;
 
-  // The user replaces [from, to) by `inserted`. Typing merges with the step
-  // before it when it continues it. Returns where the inserted codes stand.
-  // Replacing the whole text takes `inserted` over instead of copying it.
-  // Where memory runs out, throws std::bad_alloc and changes nothing.
-  Span Edit(std::size_t from, std::size_t to, std::string inserted, bool typing = false);
-  // Ends the current step: the next typing starts a new one.
-  void CloseStep() { mergeable_ = false; }
+  // How an edit joins the undo step before it.
+  enum class Grouping {
+    // Typed text: it continues the step before when that step's last
+    // insertion ends where it goes and nothing was inserted since, be that
+    // step typing, a paste or a typed replacement. Replacing a selection, it
+    // starts a step of its own.
+    Typed,
+    // One character deleted by Backspace or Delete: it continues a run of
+    // such deletions right beside it. A line break is a step of its own.
+    Erased,
+    // Anything else (a paste, Enter, a cut, a word deleted): a step of its
+    // own, though typing right after it may continue it.
+    Alone,
+    // A step of its own that nothing continues: an input method's commit of
+    // several lines, as Qt's text field keeps it.
+    Closed,
+  };
+
+  // The user replaces [from, to) by `inserted`. Returns where the inserted
+  // codes stand. Replacing the whole text takes `inserted` over instead of
+  // copying it. Where memory runs out, throws std::bad_alloc and changes
+  // nothing.
+  Span Edit(std::size_t from, std::size_t to, std::string inserted,
+            Grouping grouping = Grouping::Alone);
 
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }
@@ -77,11 +94,19 @@ class MemoText {
   void Append(std::initializer_list<std::string_view> pieces);
 
  private:
+  // What a step did last, which decides what may join it.
+  enum class Last { Inserted, Removed, LineBreak };
   struct Step {
     std::size_t from = 0;
     std::size_t insertedLength = 0;
     std::string removed;
+    Last last = Last::Inserted;
+    bool single = false;        // one deletion of a run, not a step of its own
+    std::size_t insertion = 0;  // which insertion the step made last
   };
+  // Whether an edit joins the newest step, and how.
+  bool continuesTyping(std::size_t from, std::size_t to, Grouping grouping) const;
+  bool continuesErasing(std::size_t from, std::size_t to, Grouping grouping) const;
 
   // Applies a step and returns the one that takes it back; where memory
   // runs out, changes nothing.
@@ -93,7 +118,8 @@ class MemoText {
   std::string codes_;
   std::vector<Step> undo_;
   std::vector<Step> redo_;
-  bool mergeable_ = false;
+  // How many insertions the user has made: typing continues only the newest.
+  std::size_t insertions_ = 0;
 };
 
 }  // namespace quillmar::memo

@@ -15,6 +15,7 @@
 #include <QStyleHints>
 #include <QTextCharFormat>
 #include <algorithm>
+#include <utility>
 
 #include "BusyCursor.h"
 #include "MemoKeys.h"
@@ -89,11 +90,15 @@ LineWrap& TMemo::wrap() {
 void TMemo::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
   renderer_.reset();  // the lines wrap at the new width
+  scrollTo(topLine_);  // and fewer of them may be left below the top one
 }
 
 void TMemo::changeEvent(QEvent* event) {
   QFrame::changeEvent(event);
-  if (event->type() == QEvent::FontChange) renderer_.reset();
+  if (event->type() == QEvent::FontChange) {
+    renderer_.reset();
+    scrollTo(topLine_);
+  }
   update();
 }
 
@@ -116,6 +121,7 @@ std::string TMemo::LineCodes(std::size_t line) {
 
 void TMemo::assignByProgram(std::string codes) {
   if (codes == text_.Codes()) return;
+  const QString removed = shownToScreenReader({0, text_.Size()});
   text_.Assign(std::move(codes));
   caret_ = {};
   anchor_ = 0;
@@ -123,6 +129,7 @@ void TMemo::assignByProgram(std::string codes) {
   preedit_ = {};  // the text it was composed in is gone
   afterChange(0);
   update();
+  tellChange(0, removed, text_.Size());
 }
 
 void TMemo::appendLineByProgram(std::string_view line) {
@@ -137,16 +144,14 @@ void TMemo::appendLineByProgram(std::string_view line) {
   anchor_ = text_.Snap(anchor_);
   afterChange(oldSize);
   update();
+  tellChange(oldSize, {}, text_.Size() - oldSize);
 }
 
 template <typename Step>
 void TMemo::change(Span takes, Step step) {
   const QRect oldCursor = cursorRect();
   const std::size_t oldTop = topLine_;
-  const QString removed =
-      QAccessible::isActive()
-          ? codepage::fromSingleByte(std::string_view(text_.Codes()).substr(takes.start, takes.end - takes.start))
-          : QString();
+  const QString removed = shownToScreenReader(takes);
   // Where memory runs out in the step, nothing has changed.
   const Span span = step();
   caret_ = {text_.Snap(span.end)};
@@ -163,9 +168,9 @@ void TMemo::change(Span takes, Step step) {
   }
 }
 
-void TMemo::edit(std::size_t from, std::size_t to, std::string codes, bool typing) {
+void TMemo::edit(std::size_t from, std::size_t to, std::string codes, MemoText::Grouping grouping) {
   change({from, to}, [&] {
-    const Span span = text_.Edit(from, to, std::move(codes), typing);
+    const Span span = text_.Edit(from, to, std::move(codes), grouping);
     preferredX_ = -1;
     return span;
   });
@@ -175,27 +180,38 @@ void TMemo::Replace(Span span, std::string codes) {
   edit(span.start, span.end, std::move(codes));
 }
 
+QString TMemo::shownToScreenReader(Span span) const {
+  if (!QAccessible::isActive()) return {};
+  return codepage::fromSingleByte(
+      std::string_view(text_.Codes()).substr(span.start, span.Length()));
+}
+
 void TMemo::tellChange(std::size_t from, const QString& removed, std::size_t insertedLength) {
   if (!QAccessible::isActive()) return;
+  // One event for the change, as Qt's text field sends it: a replacement as
+  // an update, else an insertion or a removal.
   const int offset = text_.ShownOffset(from);
-  if (!removed.isEmpty()) {
+  const QString inserted = shownToScreenReader({from, from + insertedLength});
+  if (!removed.isEmpty() && !inserted.isEmpty()) {
+    QAccessibleTextUpdateEvent event(this, offset, removed, inserted);
+    QAccessible::updateAccessibility(&event);
+  } else if (!removed.isEmpty()) {
     QAccessibleTextRemoveEvent event(this, offset, removed);
     QAccessible::updateAccessibility(&event);
-  }
-  if (insertedLength > 0) {
-    QAccessibleTextInsertEvent event(
-        this, offset,
-        codepage::fromSingleByte(std::string_view(text_.Codes()).substr(from, insertedLength)));
+  } else if (!inserted.isEmpty()) {
+    QAccessibleTextInsertEvent event(this, offset, inserted);
     QAccessible::updateAccessibility(&event);
   }
   tellCursor();
 }
 
 void TMemo::tellCursor() {
+  // A selection that goes is news too: it is told as an empty one at the cursor.
+  const bool hadSelection = std::exchange(toldSelection_, hasSelection());
   if (!QAccessible::isActive()) return;
   QAccessibleTextCursorEvent cursor(this, text_.ShownOffset(caret_.pos));
   QAccessible::updateAccessibility(&cursor);
-  if (hasSelection()) {
+  if (hasSelection() || hadSelection) {
     const Span selected = Selection();
     QAccessibleTextSelectionEvent event(this, text_.ShownOffset(selected.start),
                                         text_.ShownOffset(selected.end));
@@ -231,7 +247,8 @@ void TMemo::showChange(std::size_t from, QRect oldCursor, std::size_t oldTop) {
 }
 
 void TMemo::insertTyped(const QString& typed) {
-  edit(Selection().start, Selection().end, codepage::toSingleByte(typed), true);
+  edit(Selection().start, Selection().end, codepage::toSingleByte(typed),
+       MemoText::Grouping::Typed);
 }
 
 void TMemo::deleteSelectionOr(Motion motion) {
@@ -240,7 +257,11 @@ void TMemo::deleteSelectionOr(Motion motion) {
     return;
   }
   const std::size_t other = target(motion).pos;
-  if (other != caret_.pos) edit(std::min(caret_.pos, other), std::max(caret_.pos, other), {});
+  // Backspace and Delete run on in one undo step; a word deleted is a step of its own.
+  const bool oneCharacter = motion == Motion::PreviousChar || motion == Motion::NextChar;
+  if (other != caret_.pos)
+    edit(std::min(caret_.pos, other), std::max(caret_.pos, other), {},
+         oneCharacter ? MemoText::Grouping::Erased : MemoText::Grouping::Alone);
 }
 
 void TMemo::pasteFrom(const QMimeData* source) {
@@ -252,7 +273,15 @@ void TMemo::pasteFrom(const QMimeData* source) {
   }
 }
 
-void TMemo::SelectAll() { SetSelection(0, {text_.Size()}); }
+void TMemo::SelectAll() {
+  // The view stays where it is, as in Qt's text field.
+  anchor_ = 0;
+  caret_ = {text_.Size()};
+  showCursorNow();
+  update();
+  updateMicroFocus();
+  tellCursor();
+}
 
 void TMemo::CopyToClipboard() const {
   if (!hasSelection()) return;
@@ -364,7 +393,6 @@ void TMemo::SetSelection(std::size_t anchor, Caret cursor) {
 void TMemo::moveCursor(Caret to, bool select) {
   caret_ = {text_.Snap(to.pos), to.atLineEnd};
   if (!select) anchor_ = caret_.pos;
-  text_.CloseStep();
   ensureCursorVisible();
   showCursorNow();
   update();
@@ -377,7 +405,15 @@ void TMemo::moveCursor(Caret to, bool select) {
 std::size_t TMemo::lineAtY(int y) {
   const QRect area = textArea();
   const int lineHeight = renderer().LineHeight();
-  const int row = (y - area.top()) / lineHeight - (y < area.top() ? 1 : 0);
+  // Above the text but within the memo, in its margin, is the top line; above
+  // the memo, as a drag goes there, are the lines before it.
+  const int below = y - area.top();
+  int row = 0;
+  if (below >= 0) {
+    row = below / lineHeight;
+  } else if (y < 0) {
+    row = -((lineHeight - 1 - below) / lineHeight);
+  }
   if (row >= 0) return topLine_ + static_cast<std::size_t>(row);
   const auto up = static_cast<std::size_t>(-row);
   return topLine_ > up ? topLine_ - up : 0;
@@ -541,12 +577,25 @@ void TMemo::run(Command command) {
     case Command::Paste:
       PasteFromClipboard();
       return;
+    case Command::PastePrimary:
+      if (QGuiApplication::clipboard()->supportsSelection()) {
+        const ui::BusyCursor busy;
+        pasteFrom(QGuiApplication::clipboard()->mimeData(QClipboard::Selection));
+      } else {
+        PasteFromClipboard();
+      }
+      return;
     case Command::SelectAll:
+      // By key, not by menu, the selection becomes X's PRIMARY too, as in Qt's text field.
       SelectAll();
+      setPrimarySelection();
       return;
-    case Command::Deselect:
-      moveCursor({caret_.pos}, false);
+    case Command::DeleteToParagraphEnd: {
+      const std::size_t lineBreak = text_.Codes().find("\r\n", caret_.pos);
+      const std::size_t end = lineBreak == std::string::npos ? text_.Size() : lineBreak;
+      if (end != anchor_) edit(std::min(anchor_, end), std::max(anchor_, end), {});
       return;
+    }
     case Command::InsertLineBreak:
       edit(Selection().start, Selection().end, "\r\n");
       return;
@@ -555,6 +604,13 @@ void TMemo::run(Command command) {
 
 void TMemo::moveBy(Motion motion, bool select) {
   if (!IsVertical(motion)) preferredX_ = -1;
+  if (IsVertical(motion) && atFirstOrLastLine(motion)) {
+    // Qt's text field goes nowhere from there, selection and all, but for
+    // Shift+Up and Shift+Down, which select to the text's start or end.
+    if (select && motion == Motion::PreviousLine) moveCursor({0}, true);
+    if (select && motion == Motion::NextLine) moveCursor({text_.Size()}, true);
+    return;
+  }
   if (!select && hasSelection() &&
       (motion == Motion::PreviousChar || motion == Motion::NextChar)) {
     // An arrow on a selection goes to its side.
@@ -564,9 +620,18 @@ void TMemo::moveBy(Motion motion, bool select) {
   moveCursor(target(motion), select);
 }
 
+bool TMemo::atFirstOrLastLine(Motion motion) {
+  const std::size_t line = cursorLine();
+  if (motion == Motion::PreviousLine || motion == Motion::PreviousPage) return line == 0;
+  return wrap().LineCountUpTo(text_.Codes(), line + 2) == line + 1;
+}
+
 bool TMemo::takesKey(const QKeyEvent& event) {
+  // Typed text with Ctrl, Alt or Meta held leaves the window's shortcuts
+  // their turn, as in Qt's text field.
   return ActionOf(event) || event.key() == Qt::Key_Backspace ||
-         (IsTypedText(event) && !(event.modifiers() & Qt::AltModifier));
+         (IsTypedText(event) &&
+          (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier);
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
@@ -651,10 +716,10 @@ void TMemo::takeInput(const QInputMethodEvent& event) {
   }
   if (cursor >= replaced.start) cursor += commit.size();
   // A commit is an undo step of its own; typing after it continues it,
-  // unless it ends a line.
-  text_.CloseStep();
+  // unless it holds a line break.
   const bool oneLine = commit.find("\r\n") == std::string::npos;
-  edit(replaced.start, replaced.end, commit, oneLine);
+  edit(replaced.start, replaced.end, commit,
+       oneLine ? MemoText::Grouping::Alone : MemoText::Grouping::Closed);
   if (cursor != caret_.pos) SetCursorPosition(cursor);
 }
 
@@ -665,7 +730,6 @@ void TMemo::takePreedit(const QInputMethodEvent& event) {
     // selection is not the user's: it does not become the X PRIMARY selection.
     anchor_ = stepBoundaries(surrounding().start, attribute.start);
     caret_ = {text_.Snap(stepBoundaries(anchor_, attribute.length))};
-    text_.CloseStep();
     ensureCursorVisible();
     tellCursor();
   }
@@ -786,9 +850,21 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
 // Wheel -------------------------------------------------------------------------------
 
 void TMemo::wheelEvent(QWheelEvent* event) {
-  wheelDelta_ += event->angleDelta().y();
-  const int lines = wheelDelta_ / 120 * QApplication::wheelScrollLines();
-  wheelDelta_ %= 120;
+  // As Qt's scroll bars take the wheel: with Ctrl or Shift a page a notch;
+  // else the system's lines a notch, a part of a line kept for the next
+  // turn the same way, and never more than a page at once.
+  const int delta = event->angleDelta().y();
+  const int page = fullyVisibleLines();
+  int lines = 0;
+  if (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
+    lines = std::clamp(delta * page / 120, -page, page);
+    wheelDelta_ = 0;
+  } else {
+    if ((wheelDelta_ < 0 && delta > 0) || (wheelDelta_ > 0 && delta < 0)) wheelDelta_ = 0;
+    wheelDelta_ += delta * QApplication::wheelScrollLines();
+    lines = std::clamp(wheelDelta_ / 120, -page, page);
+    wheelDelta_ %= 120;
+  }
   if (lines > 0) {
     const auto up = static_cast<std::size_t>(lines);
     scrollTo(topLine_ > up ? topLine_ - up : 0);
@@ -804,8 +880,8 @@ QMenu* TMemo::createStandardContextMenu() {
     return QCoreApplication::translate("QWidgetTextControl", text) + u'\t' +
            QKeySequence(key).toString(QKeySequence::NativeText);
   };
-  // The menu runs an event loop of its own: a command that runs out of
-  // memory is caught here, before it reaches Qt's code.
+  // A command from the menu runs outside the memo's own events: one that
+  // runs out of memory is caught here, before it reaches Qt's code.
   const auto guarded = [this](auto command) {
     return [this, command] {
       try {
@@ -828,7 +904,7 @@ QMenu* TMemo::createStandardContextMenu() {
       ->setEnabled(selected);
   const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
   menu->addAction(label("&Paste", Key::Paste), this, guarded([this] { PasteFromClipboard(); }))
-      ->setEnabled(clipboard && clipboard->hasText());
+      ->setEnabled(clipboard && clipboard->hasText() && !clipboard->text().isEmpty());
   menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this,
                   guarded([this] {
                     if (hasSelection()) edit(Selection().start, Selection().end, {});
@@ -841,8 +917,11 @@ QMenu* TMemo::createStandardContextMenu() {
 }
 
 void TMemo::contextMenuEvent(QContextMenuEvent* event) {
-  const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-  menu->exec(event->globalPos());
+  // As Qt's text field opens it: the menu does not wait, and it goes when it
+  // closes, or with the memo should that go first.
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 // Focus and timers ----------------------------------------------------------------------

@@ -131,7 +131,8 @@ class TMemo : public QFrame {
   void assignByProgram(std::string codes);
   void appendLineByProgram(std::string_view line);
   // The user's change of [from, to) into `codes`; the cursor goes after them.
-  void edit(std::size_t from, std::size_t to, std::string codes, bool typing = false);
+  void edit(std::size_t from, std::size_t to, std::string codes,
+            MemoText::Grouping grouping = MemoText::Grouping::Alone);
   // Runs `step`, which changes the text and returns where the codes it put
   // in stand, after taking out `takes`; then moves the cursor after them,
   // lets the view follow and tells screen readers.
@@ -150,6 +151,8 @@ class TMemo : public QFrame {
   void run(Command command);
   void moveBy(Motion motion, bool select);
   static bool takesKey(const QKeyEvent& event);
+  // Whether a vertical motion finds no line to go to.
+  bool atFirstOrLastLine(Motion motion);
 
   // Where a motion takes the cursor.
   Caret target(Motion motion);
@@ -200,6 +203,8 @@ class TMemo : public QFrame {
   void startDrag();
   void showDropCaret(std::optional<Caret> caret);
   // Tells a screen reader, if one listens, of a change or of the cursor.
+  // The codes of `span` as shown, if a screen reader listens; else nothing.
+  QString shownToScreenReader(Span span) const;
   void tellChange(std::size_t from, const QString& removed, std::size_t insertedLength);
   void tellCursor();
   void scrollTo(std::size_t topLine);
@@ -227,6 +232,7 @@ class TMemo : public QFrame {
 
   QBasicTimer blinkTimer_;
   bool cursorShown_ = false;
+  bool toldSelection_ = false;  // whether screen readers last heard of a selection
   QBasicTimer dragScrollTimer_;
   bool dragging_ = false;
   QPoint dragPoint_;

@@ -138,7 +138,6 @@ void TMemo::selectByPointer(std::size_t anchor, Caret to) {
   // scrolls it, at its own pace.
   anchor_ = text_.Snap(anchor);
   caret_ = {text_.Snap(to.pos), to.atLineEnd};
-  text_.CloseStep();
   showCursorNow();
   update();
   tellCursor();

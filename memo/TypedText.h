@@ -4,17 +4,22 @@
 
 namespace quillmar::memo {
 
-// Whether a key types its text, as a text field would insert it: whatever it
-// carries, printable or not (a soft hyphen, a joiner, an emoji), but for
-// control codes. Ctrl chords are commands (Ctrl+C, Ctrl+V, ...), the
-// editing and dialog keys carry control codes or no text (Backspace,
-// Delete, Enter, Escape, Tab), and mnemonics (Alt+K) never get this far.
+// Whether a key types its text, by the rule of Qt's own text fields: a
+// formatting character (a joiner, a soft hyphen) always does; with Ctrl or
+// Ctrl+Shift held alone the key is a command (Ctrl+C, Ctrl+V, ...); else any
+// printable character does, whatever else is held: AltGr arrives as Ctrl+Alt
+// on some keyboards and remote desktops. Control codes never do (Backspace,
+// Delete, Enter, Escape, Tab carry them or nothing).
 inline bool IsTypedText(const QKeyEvent& event) {
-  if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
   const QString text = event.text();
   if (text.isEmpty()) return false;
-  const char16_t first = text.front().unicode();
-  return first >= 0x20 && first != 0x7F && !(first >= 0x80 && first < 0xA0);
+  const QChar first = text.front();
+  if (first.category() == QChar::Other_Format) return true;
+  const Qt::KeyboardModifiers held = event.modifiers();
+  if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier))
+    return false;
+  return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+         (first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
 }
 
 }  // namespace quillmar::memo

@@ -24,6 +24,9 @@
 //   "menu:Name"       the context menu's command Name ("Paste", "Delete", ...)
 //   "im:PARTS"        one input method event (see InputMethodStep.h)
 //   "focus:out", "focus:in"   the widget loses or takes the focus
+//   "typed:C@M"       one key that carries the character C, pressed with the
+//                     modifiers M (AltGr arrives as Ctrl+Alt on some systems)
+//   "clip:text"       another program puts text (maybe none) on the clipboard
 //
 // After every step the state of each widget is taken: what it shows, the
 // cursor and anchor, the clipboard and (where the platform has one) the X
@@ -328,6 +331,13 @@ class MemoOracle {
       QWheelEvent wheel(p, mouse->mapToGlobal(p), QPoint(), QPoint(0, where.toInt()), Qt::NoButton, modifiers,
                         Qt::NoScrollPhase, false);
       QApplication::sendEvent(mouse, &wheel);
+    } else if (kind == QLatin1String("typed")) {
+      const QString c = step.mid(6, 1);
+      const Qt::KeyboardModifiers held = modifiersOf(step.mid(8));
+      QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, c, held);
+      QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, c, held);
+    } else if (kind == QLatin1String("clip")) {
+      QGuiApplication::clipboard()->setText(arg);
     } else if (kind == QLatin1String("menu")) {
       const std::unique_ptr<QMenu> menu(subject.contextMenu());
       menuCommand(menu.get(), where)->trigger();
@@ -382,6 +392,7 @@ class MemoOracle {
       if (name == QLatin1String("Shift")) m |= Qt::ShiftModifier;
       if (name == QLatin1String("Ctrl")) m |= Qt::ControlModifier;
       if (name == QLatin1String("Alt")) m |= Qt::AltModifier;
+      if (name == QLatin1String("Meta")) m |= Qt::MetaModifier;
     }
     return m;
   }

@@ -1,11 +1,123 @@
-#include <QAccessible>
-#include <QTest>
+#include "Accessibility.h"
 
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <functional>
+
+#include "SimpleControls.h"
+#include "TMemo.h"
+#include "TRadioGroup.h"
 #include "WindowFixture.h"
 
+using quillmar::memo::TMemo;
 using quillmar::testing::Window;
 
 namespace {
+
+// What a screen reader hears of one widget: its text and selection events,
+// each with its offsets and the text it brings (Qt's paragraph separators
+// as line breaks). Removed text is not compared: Qt sends only blanks.
+QObject* listenedTo = nullptr;
+QStringList heard;
+
+void hear(QAccessibleEvent* event) {
+  if (event->object() != listenedTo) return;
+  const auto inserted = [](const QString& text) {
+    return QString(text).replace(QChar(0x2029), u'\n');
+  };
+  switch (event->type()) {
+    case QAccessible::TextInserted: {
+      const auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
+      if (!e->textInserted().isEmpty())
+        heard << QStringLiteral("insert %1 \"%2\"")
+                     .arg(e->changePosition())
+                     .arg(inserted(e->textInserted()));
+      break;
+    }
+    case QAccessible::TextRemoved: {
+      const auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
+      heard << QStringLiteral("remove %1").arg(e->changePosition());
+      break;
+    }
+    case QAccessible::TextUpdated: {
+      const auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
+      heard << QStringLiteral("update %1 \"%2\"")
+                   .arg(e->changePosition())
+                   .arg(inserted(e->textInserted()));
+      break;
+    }
+    case QAccessible::TextSelectionChanged: {
+      const auto* e = static_cast<QAccessibleTextSelectionEvent*>(event);
+      heard << QStringLiteral("selection %1-%2").arg(e->selectionStart()).arg(e->selectionEnd());
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// The same change made to our memo and to Qt's text field.
+struct Change {
+  const char* name;
+  QString text;  // what both hold before, put there by the program
+  std::function<void(TMemo*)> onMemo;
+  std::function<void(QPlainTextEdit*)> onQt;
+};
+
+void selectFirstFour(QAccessibleInterface* face) { face->textInterface()->setSelection(0, 0, 4); }
+
+const QList<Change>& changes() {
+  static const QList<Change> list = {
+      {"the program adds a line", QStringLiteral("eins\nzwei\n"),
+       [](TMemo* memo) { memo->Lines().Add("drei"); },
+       [](QPlainTextEdit* edit) {
+         QTextCursor end(edit->document());
+         end.movePosition(QTextCursor::End);
+         end.insertText(QStringLiteral("drei\n"));
+       }},
+      {"the program fills an empty field", QString(),
+       [](TMemo* memo) { memo->Lines().Add("eins"); },
+       [](QPlainTextEdit* edit) {
+         QTextCursor(edit->document()).insertText(QStringLiteral("eins\n"));
+       }},
+      {"the program clears", QStringLiteral("eins\nzwei\n"),
+       [](TMemo* memo) { memo->Lines().Clear(); }, [](QPlainTextEdit* edit) { edit->clear(); }},
+      {"Delete takes a selection", QStringLiteral("eins zwei"),
+       [](TMemo* memo) {
+         selectFirstFour(QAccessible::queryAccessibleInterface(memo));
+         QTest::keyClick(memo, Qt::Key_Delete);
+       },
+       [](QPlainTextEdit* edit) {
+         selectFirstFour(QAccessible::queryAccessibleInterface(edit));
+         QTest::keyClick(edit, Qt::Key_Delete);
+       }},
+      {"typing replaces a selection", QStringLiteral("eins zwei"),
+       [](TMemo* memo) {
+         selectFirstFour(QAccessible::queryAccessibleInterface(memo));
+         QTest::keyClick(memo, Qt::Key_X);
+       },
+       [](QPlainTextEdit* edit) {
+         selectFirstFour(QAccessible::queryAccessibleInterface(edit));
+         QTest::keyClick(edit, Qt::Key_X);
+       }},
+      {"an arrow leaves a selection", QStringLiteral("eins zwei"),
+       [](TMemo* memo) {
+         selectFirstFour(QAccessible::queryAccessibleInterface(memo));
+         QTest::keyClick(memo, Qt::Key_Right);
+       },
+       [](QPlainTextEdit* edit) {
+         selectFirstFour(QAccessible::queryAccessibleInterface(edit));
+         QTest::keyClick(edit, Qt::Key_Right);
+       }},
+  };
+  return list;
+}
 
 QAccessibleInterface* accessibleOf(Window& w, const char* name) {
   return QAccessible::queryAccessibleInterface(w.find<QWidget>(name));
@@ -59,6 +171,66 @@ class AccessibilityTest : public QObject {
     for (const auto& [label, relation] : accessibleOf(w, "Edit1")->relations(QAccessible::Label))
       labels.append(label->object());
     QVERIFY(labels.contains(w.find<QObject>("StaticText1")));
+  }
+
+  // A caption's name for a screen reader, beside the name Qt's own group box
+  // takes from the same title.
+  void captionsNameTheirControlsAsQtDoes_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("a mnemonic") << "&Eingabeseite";
+    QTest::newRow("an escaped ampersand") << "Ein && Aus";
+    QTest::newRow("an escaped ampersand before a mnemonic") << "&&&Text";
+    QTest::newRow("a mnemonic after an escaped ampersand") << "A&&&B";
+    QTest::newRow("a final ampersand") << "Ende&";
+    QTest::newRow("no ampersand") << "Chiffreirung";
+  }
+  void captionsNameTheirControlsAsQtDoes() {
+    QFETCH(QString, caption);
+    QGroupBox qts(caption);
+    const QString expected = QAccessible::queryAccessibleInterface(&qts)->text(QAccessible::Name);
+    quillmar::forms::TGroupBox group;
+    group.SetCaption(caption);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&group)->text(QAccessible::Name), expected);
+    quillmar::forms::TRadioGroup radio;
+    radio.SetCaption(caption);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&radio)->text(QAccessible::Name), expected);
+  }
+
+  // Every change of a memo's text, by the user or by the program, and the
+  // end of a selection reach screen readers as Qt's own text field sends them.
+  void changesReachScreenReadersAsFromQt_data() {
+    QTest::addColumn<int>("change");
+    for (int i = 0; i < changes().size(); ++i) QTest::newRow(changes()[i].name) << i;
+  }
+  void changesReachScreenReadersAsFromQt() {
+    QFETCH(int, change);
+    const Change& c = changes()[change];
+    quillmar::forms::RegisterAccessibility();
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    const auto previous = QAccessible::installUpdateHandler(hear);
+    QWidget window;
+    auto* memo = new TMemo(&window);
+    auto* edit = new QPlainTextEdit(&window);
+    edit->move(0, 200);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto listen = [](QWidget* widget, const std::function<void()>& action) {
+      widget->setFocus();
+      listenedTo = widget;
+      heard.clear();
+      action();
+      listenedTo = nullptr;
+      return heard;
+    };
+    memo->Lines().Clear();
+    for (const QString& line : c.text.split(u'\n', Qt::SkipEmptyParts))
+      memo->Lines().Add(line.toStdString());
+    edit->setPlainText(c.text);
+    const QStringList fromMemo = listen(memo, [&] { c.onMemo(memo); });
+    const QStringList fromQt = listen(edit, [&] { c.onQt(edit); });
+    QAccessible::installUpdateHandler(previous);
+    QCOMPARE(fromMemo, fromQt);
   }
 
   void aMemoReadsAndChangesAsText() {

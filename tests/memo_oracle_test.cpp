@@ -133,6 +133,27 @@ class MemoOracleTest : public QObject {
       }
     }
   }
+  // A key that carries a character, with modifiers held: typed or not, as
+  // Qt decides.
+  void typedKeys_data() {
+    QTest::addColumn<QStringList>("steps");
+    const auto row = [](const char* name, const QString& key) {
+      QTest::newRow(name) << QStringList{"Down", "Right", key, "t:x"};
+    };
+    row("AltGr as Ctrl+Alt", "typed:@@Ctrl+Alt");
+    row("AltGr as Ctrl+Alt, a currency sign", QStringLiteral("typed:\u20AC@Ctrl+Alt"));
+    row("AltGr as Ctrl+Alt+Shift", "typed:{@Ctrl+Alt+Shift");
+    row("Alt", QStringLiteral("typed:\u00E4@Alt"));
+    row("Meta", "typed:q@Meta");
+    row("Ctrl", "typed:q@Ctrl");
+    row("Ctrl+Shift", "typed:Q@Ctrl+Shift");
+    row("a control code", "typed:\x01");
+  }
+  void typedKeys() {
+    QFETCH(QStringList, steps);
+    compareWithQt(*oracle_, kText, steps);
+  }
+
   void standardKeys() {
     QFETCH(QStringList, steps);
     compareWithQt(*oracle_, kText, steps);
@@ -141,7 +162,11 @@ class MemoOracleTest : public QObject {
   // What one undo takes back.
   void undoSteps_data() {
     QTest::addColumn<QStringList>("steps");
-    const auto row = [](const char* name, const QStringList& steps) { QTest::newRow(name) << steps; };
+    QTest::addColumn<QString>("difference");
+    const auto row = [](const char* name, const QStringList& steps,
+                        const QString& difference = {}) {
+      QTest::newRow(name) << steps << difference;
+    };
     row("typing", {"Ctrl+End", "t:abc def", "Ctrl+Z", "Ctrl+Z"});
     row("a run of Backspace", {"Ctrl+End", "Backspace", "Backspace", "Backspace", "Backspace", "Ctrl+Z"});
     row("a run of Delete", {"Delete", "Delete", "Delete", "Delete", "Ctrl+Z"});
@@ -155,11 +180,42 @@ class MemoOracleTest : public QObject {
     row("typing over a selection", {"Shift+Right", "Shift+Right", "t:xyz", "Ctrl+Z", "Ctrl+Z"});
     row("redo", {"t:ab", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Z", "Ctrl+Y"});
     row("undo to the start", {"t:ab", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
-    row("paste and cut", {"Shift+End", "Ctrl+X", "Ctrl+V", "Ctrl+V", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
+    row("paste and cut", {"Shift+End", "Ctrl+X", "Ctrl+V", "Ctrl+V", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"},
+        "undo-paste-at-start");
+    row("paste and cut within a line",
+        {"Right", "Shift+End", "Ctrl+X", "Ctrl+V", "Ctrl+V", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
+    row("a long sentence",
+        {"Ctrl+End", "t: und noch ein langer Satz mit vielen Wörtern.", "Ctrl+Z", "Ctrl+Z"});
+    row("sentences with Enter", {"Ctrl+End", "Return", "t:Erste Zeile.", "Return",
+                                 "t:Zweite Zeile.", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
+    row("Backspace across a line break", {"Down", "Right", "Right", "Backspace", "Backspace",
+                                          "Backspace", "Backspace", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
+    row("Delete across a line break",
+        {"End", "Left", "Delete", "Delete", "Delete", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
+    row("Backspace over typed and older text",
+        {"Ctrl+End", "t:xy", "Left", "Right", "Backspace", "Backspace", "Backspace", "Backspace",
+         "Ctrl+Z", "Ctrl+Z"});
+    row("typing after a paste", {"Ctrl+End", "Ctrl+V", "t:xy", "Ctrl+Z", "Ctrl+Z"});
+    row("a paste after typing", {"Ctrl+End", "t:xy", "Ctrl+V", "Ctrl+Z", "Ctrl+Z"});
+    row("two pastes", {"Ctrl+End", "Ctrl+V", "Ctrl+V", "Ctrl+Z", "Ctrl+Z"});
+    row("typing after Backspace within it",
+        {"Ctrl+End", "t:abc", "Backspace", "t:d", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"});
+    row("a run of Delete broken by a move",
+        {"Delete", "Delete", "Right", "Delete", "Ctrl+Z", "Ctrl+Z"});
+    row("a run of word deletes",
+        {"Ctrl+End", "Ctrl+Backspace", "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Z"});
+    row("a run of Backspace after a click elsewhere",
+        {"Ctrl+End", "Backspace", "Backspace", "click:3", "Backspace", "Backspace", "Ctrl+Z",
+         "Ctrl+Z"});
+    row("all undone and all redone", {"Ctrl+End", "t:ab", "Backspace", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z",
+                                      "Ctrl+Y", "Ctrl+Y", "Ctrl+Y"});
+    row("typing after an undo drops the redo",
+        {"Ctrl+End", "t:ab", "Ctrl+Z", "t:c", "Ctrl+Y", "Ctrl+Z"});
   }
   void undoSteps() {
     QFETCH(QStringList, steps);
-    compareWithQt(*oracle_, kText, steps);
+    QFETCH(QString, difference);
+    compareWithQt(*oracle_, kText, steps, difference);
   }
 
   // The mouse, at chosen characters: left and right half, past a line's
@@ -261,6 +317,13 @@ class MemoOracleTest : public QObject {
     row("select all keeps the view", many, {"Ctrl+A"});
     row("menu: select all, delete, undo", kText, {"menu:Select All", "menu:Delete", "menu:Undo"});
     row("menu: copy and paste", kText, {"Shift+End", "menu:Copy", "Ctrl+End", "menu:Paste"});
+    row("menu: the clipboard holds empty text", kText, {"clip:", "Right"});
+    row("menu: select all by menu and by key", kText, {"menu:Select All", "Right", "Ctrl+A"});
+    row("half a wheel step, twice", many, {"wheel:-60", "wheel:-60"});
+    row("wheel at the end", many, {"Ctrl+End", "wheel:-120", "wheel:120"});
+    row("Ctrl+wheel back", many, {"Ctrl+End", "wheel:120@Ctrl", "wheel:120@Ctrl"});
+    row("Shift+wheel back", many, {"Ctrl+End", "wheel:120@Shift"});
+    row("select all after scrolling", many, {"Ctrl+End", "Ctrl+A"});
   }
   void viewAndMenu() {
     QFETCH(QStringList, steps);

@@ -1,7 +1,9 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -205,6 +207,72 @@ class MemoTest : public QObject {
     QTest::mouseClick(w.Memo1, Qt::LeftButton, {}, topLeft);
     QTest::keyClicks(w.Memo1, "|");
     QCOMPARE(w.Memo1->LineCodes(3), "|L003");
+  }
+
+  // After the memo grows or its font shrinks, scrolled to the end, the text
+  // still fills the view down to its last line, as Qt's text field keeps it.
+  void theViewStaysFullAfterAChangeOfSizeOrFont_data() {
+    QTest::addColumn<QSize>("grownBy");
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("a taller memo") << QSize(0, 400) << 0;
+    QTest::newRow("a smaller font") << QSize(0, 0) << 6;
+    QTest::newRow("both") << QSize(100, 400) << 8;
+  }
+  void theViewStaysFullAfterAChangeOfSizeOrFont() {
+    QFETCH(QSize, grownBy);
+    QFETCH(int, pixelSize);
+    QWidget window;
+    auto* memo = new TMemo(&window);
+    memo->resize(300, 200);
+    window.resize(500, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < 200; ++i)
+      memo->Lines().Add(QStringLiteral("Zeile %1").arg(i).toStdString());
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    memo->resize(memo->size() + grownBy);
+    if (pixelSize > 0) {
+      QFont small = memo->font();
+      small.setPixelSize(pixelSize);
+      memo->setFont(small);
+    }
+    const QRect last = cursorRect(memo);
+    QVERIFY2(memo->contentsRect().contains(last), "the last line is out of view");
+    QVERIFY2(last.bottom() > memo->contentsRect().bottom() - 2 * last.height(),
+             "the view ends before its bottom");
+  }
+
+  // Qt's text field opens its menu without waiting for it and lets it go
+  // when it closes; the memo does too, so that the memo can go away while
+  // its menu is open.
+  void theContextMenuOpensWithoutWaitingAndGoesWithTheMemo() {
+    QWidget window;
+    QPointer<TMemo> memo = new TMemo(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Were the menu to wait, this closes it so that the test goes on.
+    QTimer::singleShot(0, [] {
+      if (QWidget* open = QApplication::activePopupWidget()) open->close();
+    });
+    const QPoint centre = memo->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, memo->mapToGlobal(centre));
+    QApplication::sendEvent(memo, &event);
+    const QPointer<QWidget> menu = QApplication::activePopupWidget();
+    QVERIFY2(menu, "the menu waited until it closed");
+    delete memo;
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(!menu);
+    QVERIFY(!QApplication::activePopupWidget());
+
+    // Closed, a menu goes by itself.
+    QPointer<TMemo> second = new TMemo(&window);
+    second->show();
+    QApplication::sendEvent(second, &event);
+    const QPointer<QWidget> secondMenu = QApplication::activePopupWidget();
+    QVERIFY(secondMenu);
+    secondMenu->close();
+    QTRY_VERIFY(!secondMenu);
   }
 
   void aPartOfTheTextCopiesExactly() {

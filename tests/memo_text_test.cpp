@@ -1,8 +1,10 @@
-#include "MemoText.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
+
+#include "MemoText.h"
 
 namespace quillmar::memo {
 namespace {
@@ -122,25 +124,71 @@ TEST(MemoText, UndoAndRedoTakeBackEachStep) {
   EXPECT_FALSE(text.CanRedo());
 }
 
-TEST(MemoText, TypingMergesUntilTheStepIsClosed) {
-  memo::MemoText text;
-  for (const char* typed : {"a", "b", "c"}) text.Edit(text.Size(), text.Size(), typed, true);
-  text.CloseStep();
-  text.Edit(3, 3, "d", true);
-  text.Edit(4, 4, "e", true);
-  text.Edit(0, 0, "X", true);  // elsewhere: a step of its own
-  EXPECT_EQ(text.Codes(), "Xabcde");
-  text.Undo();
-  EXPECT_EQ(text.Codes(), "abcde");
-  text.Undo();
-  EXPECT_EQ(text.Codes(), "abc");
-  text.Undo();
-  EXPECT_EQ(text.Codes(), "");
+// Hand-worked from what Qt's text field undoes at once: typing that goes on
+// where it stopped, a paste and the typing right after it, a run of
+// Backspace or Delete; a line break is a step of its own.
+TEST(MemoText, UndoStepsGroupAsInQtsTextField) {
+  using G = MemoText::Grouping;
+  struct Case {
+    const char* name;
+    std::vector<std::tuple<std::size_t, std::size_t, std::string, G>> edits;
+    std::vector<std::string> afterEachUndo;
+  };
+  const std::vector<Case> cases = {
+      {"typing goes on",
+       {{0, 0, "a", G::Typed}, {1, 1, "b", G::Typed}, {2, 2, " c", G::Typed}},
+       {""}},
+      {"typing elsewhere",
+       {{0, 0, "a", G::Typed}, {1, 1, "b", G::Typed}, {0, 0, "X", G::Typed}},
+       {"ab", ""}},
+      {"typing after a paste", {{0, 0, "Ablage", G::Alone}, {6, 6, "x", G::Typed}}, {""}},
+      {"a paste after typing", {{0, 0, "x", G::Typed}, {1, 1, "Ablage", G::Alone}}, {"x", ""}},
+      {"typing after a line break",
+       {{0, 0, "a", G::Typed}, {1, 1, "\r\n", G::Alone}, {3, 3, "b", G::Typed}},
+       {"a\r\n", "a", ""}},
+      {"typing replaces a selection",
+       {{0, 0, "abc", G::Alone}, {0, 2, "x", G::Typed}, {1, 1, "y", G::Typed}},
+       {"abc", ""}},
+      {"typing after an insertion elsewhere",
+       {{0, 0, "ab", G::Typed}, {0, 0, "X", G::Alone}, {3, 3, "c", G::Typed}},
+       {"Xab", "ab", ""}},
+      {"a run of Backspace",
+       {{0, 0, "abcd", G::Alone}, {3, 4, "", G::Erased}, {2, 3, "", G::Erased}},
+       {"abcd", ""}},
+      {"a run of Delete",
+       {{0, 0, "abcd", G::Alone}, {1, 2, "", G::Erased}, {1, 2, "", G::Erased}},
+       {"abcd", ""}},
+      {"Backspace across a line break",
+       {{0, 0, "ab\r\ncd", G::Alone},
+        {4, 5, "", G::Erased},
+        {2, 4, "", G::Erased},
+        {1, 2, "", G::Erased}},
+       {"abd", "ab\r\nd", "ab\r\ncd", ""}},
+      {"Backspace elsewhere",
+       {{0, 0, "abcd", G::Alone}, {3, 4, "", G::Erased}, {0, 1, "", G::Erased}},
+       {"abc", "abcd", ""}},
+      {"Backspace after a cut",
+       {{0, 0, "abcd", G::Alone}, {2, 4, "", G::Alone}, {1, 2, "", G::Erased}},
+       {"ab", "abcd", ""}},
+      {"typing after Backspace",
+       {{0, 0, "abcd", G::Alone}, {3, 4, "", G::Erased}, {3, 3, "x", G::Typed}},
+       {"abc", "abcd", ""}},
+  };
+  for (const Case& c : cases) {
+    MemoText text;
+    for (const auto& [from, to, inserted, grouping] : c.edits)
+      text.Edit(from, to, inserted, grouping);
+    for (const std::string& expected : c.afterEachUndo) {
+      text.Undo();
+      EXPECT_EQ(text.Codes(), expected) << c.name;
+    }
+    EXPECT_FALSE(text.CanUndo()) << c.name;
+  }
 }
 
 TEST(MemoText, TheProgramsChangesAreNoUndoSteps) {
   memo::MemoText text;
-  text.Edit(0, 0, "typed", true);
+  text.Edit(0, 0, "typed", MemoText::Grouping::Typed);
   text.Assign("");
   text.Append({"result", "\r\n"});
   EXPECT_EQ(text.Codes(), "result\r\n");

@@ -218,6 +218,15 @@ class WindowCommandsTest : public QObject {
     // A chord that the field would take as text is typed too; Ctrl shortcuts are not.
     QTest::keyClick(w.Edit1, Qt::Key_Q, Qt::AltModifier);
     QCOMPARE(w.Edit1->text(), QStringLiteral("ABC1XQZ"));
+    // AltGr arriving as Ctrl+Alt (some keyboards, remote desktops) types
+    // through the filter as well.
+    for (const QString& typed : {QStringLiteral("@"), QStringLiteral("k")}) {
+      QTest::sendKeyEvent(QTest::Press, w.Edit1, Qt::Key_unknown, typed,
+                          Qt::ControlModifier | Qt::AltModifier);
+      QTest::sendKeyEvent(QTest::Release, w.Edit1, Qt::Key_unknown, typed,
+                          Qt::ControlModifier | Qt::AltModifier);
+    }
+    QCOMPARE(w.Edit1->text(), QStringLiteral("ABC1XQKZ"));
     QTest::keyClick(w.Edit1, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(w.Edit1, Qt::Key_Delete);
     QCOMPARE(w.Edit1->text(), QString());
