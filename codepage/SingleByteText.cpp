@@ -7,6 +7,12 @@ namespace {
 
 bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == 0x2028 || c == 0x2029; }
 
+// Where the vector units stop, the plain loop maps one character; after a
+// line break it goes on until this many characters have passed without
+// another: a text of many short lines would otherwise start the vector
+// units again for every line, at a cost greater than the line's.
+constexpr std::size_t kVectorRestart = 16;
+
 }  // namespace
 
 std::string toSingleByte(QStringView text) {
@@ -23,18 +29,21 @@ std::string toSingleByte(QStringView text) {
       const std::size_t mapped = VectorToCodes(in + i, n - i, out + used);
       i += mapped;
       used += mapped;
-      if (i == n) break;
-      const char16_t c = in[i++];
-      if (isLineBreak(c)) {
-        if (c == u'\r' && i < n && in[i] == u'\n') ++i;
-        out[used++] = '\r';
-        out[used++] = '\n';
-      } else if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(in[i])) {
-        ++i;  // a character beyond the plane is one character, and has no code
-        out[used++] = '?';
-      } else {
-        const int code = CodeOf(c);
-        out[used++] = static_cast<char>(code < 0 ? '?' : code);
+      for (std::size_t sinceBreak = kVectorRestart - 1; i < n && sinceBreak < kVectorRestart;
+           ++sinceBreak) {
+        const char16_t c = in[i++];
+        if (isLineBreak(c)) {
+          if (c == u'\r' && i < n && in[i] == u'\n') ++i;
+          out[used++] = '\r';
+          out[used++] = '\n';
+          sinceBreak = 0;
+        } else if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(in[i])) {
+          ++i;  // a character beyond the plane is one character, and has no code
+          out[used++] = '?';
+        } else {
+          const int code = CodeOf(c);
+          out[used++] = static_cast<char>(code < 0 ? '?' : code);
+        }
       }
     }
     return used;
@@ -51,12 +60,15 @@ QString fromSingleByte(std::string_view text) {
     const std::size_t mapped = VectorToShown(in + i, n - i, out);
     i += mapped;
     out += mapped;
-    if (i == n) break;
-    if (in[i] == '\r' && i + 1 < n && in[i + 1] == '\n') {
-      *out++ = u'\n';
-      i += 2;
-    } else {
-      *out++ = ShownAs(in[i++]);
+    for (std::size_t sinceBreak = kVectorRestart - 1; i < n && sinceBreak < kVectorRestart;
+         ++sinceBreak) {
+      if (in[i] == '\r' && i + 1 < n && in[i + 1] == '\n') {
+        *out++ = u'\n';
+        i += 2;
+        sinceBreak = 0;
+      } else {
+        *out++ = ShownAs(in[i++]);
+      }
     }
   }
   shown.truncate(reinterpret_cast<QChar*>(out) - shown.data());
