@@ -15,7 +15,7 @@ size=64
 printf 'x' >"$work/dummy"
 printf '| text | size | Quillmar: paste, OK (s) | peak (MiB) | baseline: paste, OK (s) | peak (MiB) | peak ratio |\n'
 printf '|---|---|---|---|---|---|---|\n'
-for kind in prose letters; do
+for kind in prose letters breaks short; do
   "$build/bench/make_text" "$kind" $((size << 20)) >"$work/text"
   row="| $kind | $size MiB"
   peaks=()

@@ -19,10 +19,13 @@ build=$(realpath "$1")
 rounds=${2:-3}
 args=("$build" "$rounds")
 source "$(dirname "$0")/window_driver.sh"
+# The texts (bench/make_text.cpp): prose, letters only, and the most lines a
+# text can have: line breaks only, and lines of one letter.
+kinds=(prose letters breaks short)
 
 printf 'x' >"$work/dummy"
 for size in 1 8; do
-  for kind in prose letters; do
+  for kind in "${kinds[@]}"; do
     "$build/bench/make_text" "$kind" $((size << 20)) >"$work/$kind-$size"
   done
 done
@@ -30,7 +33,7 @@ done
 results="$work/results"
 for round in $(seq "$rounds"); do
   for size in 1 8; do
-    for kind in prose letters; do
+    for kind in "${kinds[@]}"; do
       for keyword in K GEHEIM7; do
         for program in quillmar baseline; do
           start "$program"
@@ -67,7 +70,7 @@ value() { awk -v s="$1" -v k="$2" -v w="$3" -v o="$4" -v p="$5" \
 printf '| size | text | keyword | operation | Quillmar (s) | baseline (s) | ratio | growth 1→8 MiB, Quillmar / baseline |\n'
 printf '|---|---|---|---|---|---|---|---|\n'
 for size in 1 8; do
-  for kind in prose letters; do
+  for kind in "${kinds[@]}"; do
     for keyword in K GEHEIM7; do
       for op in paste OK typing; do
         q=$(value "$size" "$kind" "$keyword" "$op" quillmar)
@@ -88,7 +91,7 @@ done
 echo
 printf '| text | keyword | peak memory enciphering 8 MiB, Quillmar (MiB) | baseline (MiB) | ratio |\n'
 printf '|---|---|---|---|---|\n'
-for kind in prose letters; do
+for kind in "${kinds[@]}"; do
   for keyword in K GEHEIM7; do
     q=$(value 8 "$kind" "$keyword" memory quillmar)
     b=$(value 8 "$kind" "$keyword" memory baseline)
