@@ -35,7 +35,7 @@ for round in $(seq "$rounds"); do
   for size in 1 8; do
     for kind in "${kinds[@]}"; do
       for keyword in K GEHEIM7; do
-        for program in quillmar baseline; do
+        for program in $(programs_for "$kind"); do
           start "$program"
           # shellcheck disable=SC2046 # one key a word
           timed mousemove --window "$wid" "${edit1[@]}" "${click[@]}" key --delay 0 $(keys "$keyword") >/dev/null
@@ -62,7 +62,7 @@ done
 
 # Medians per row, then the table.
 median() {
-  sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+  sort -g | awk '{v[NR] = $1} END {if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
 }
 value() { awk -v s="$1" -v k="$2" -v w="$3" -v o="$4" -v p="$5" \
   '$1 == s && $2 == k && $3 == w && $4 == o && $6 == p {print $5}' "$results" | median; }
@@ -80,10 +80,11 @@ for size in 1 8; do
           q1=$(value 1 "$kind" "$keyword" "$op" quillmar)
           b1=$(value 1 "$kind" "$keyword" "$op" baseline)
           growth=$(awk -v a="$q" -v b="$q1" -v c="$b" -v d="$b1" \
-            'BEGIN {printf "%.1f× / %.1f×", a / b, c / d}')
+            'BEGIN {printf "%.1f× / %s", a / b, c == "" ? "–" : sprintf("%.1f×", c / d)}')
         fi
         awk -v s="$size" -v k="$kind" -v w="$keyword" -v o="$op" -v q="$q" -v b="$b" -v g="$growth" \
-          'BEGIN {printf "| %s MiB | %s | %s | %s | %.3f | %.3f | %.2f× | %s |\n", s, k, w, o, q, b, q / b, g}'
+          'BEGIN {printf "| %s MiB | %s | %s | %s | %.3f | %s | %s | %s |\n", s, k, w, o, q,
+            b == "" ? "–" : sprintf("%.3f", b), b == "" ? "–" : sprintf("%.2f×", q / b), g}'
       done
     done
   done
@@ -96,6 +97,7 @@ for kind in "${kinds[@]}"; do
     q=$(value 8 "$kind" "$keyword" memory quillmar)
     b=$(value 8 "$kind" "$keyword" memory baseline)
     awk -v k="$kind" -v w="$keyword" -v q="$q" -v b="$b" \
-      'BEGIN {printf "| %s | %s | %.0f | %.0f | %.2f× |\n", k, w, q / 1024, b / 1024, q / b}'
+      'BEGIN {printf "| %s | %s | %.0f | %s | %s |\n", k, w, q / 1024,
+        b == "" ? "–" : sprintf("%.0f", b / 1024), b == "" ? "–" : sprintf("%.2f×", q / b)}'
   done
 done
