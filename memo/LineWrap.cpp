@@ -71,14 +71,20 @@ LineWrap::Line LineWrap::layOut(std::string_view text, std::size_t start,
 
 bool LineWrap::extend(std::string_view text) {
   if (complete_) return false;
-  std::size_t decided = 0;
-  const Line line = layOut(text, furthest_.start, decided);
-  if (line.last) {
-    complete_ = true;
-    return false;
+  const std::size_t start = furthest_.start;
+  // An empty line, as in a run of line breaks, ends where it starts.
+  std::size_t decided = start + 1;
+  std::size_t next = start + 2;
+  if (start + 1 >= text.size() || !isLineBreak(text, start)) {
+    const Line line = layOut(text, start, decided);
+    if (line.last) {
+      complete_ = true;
+      return false;
+    }
+    next = line.next;
   }
-  furthest_ = {furthest_.line + 1, line.next, decided};
-  if (line.next - kept_.back().start >= kKeptEvery) kept_.push_back(furthest_);
+  furthest_ = {furthest_.line + 1, next, decided};
+  if (next - kept_.back().start >= kKeptEvery) kept_.push_back(furthest_);
   return true;
 }
 
