@@ -3,6 +3,9 @@
 //   make_text prose BYTES    words, spaces and line breaks, as letters are written
 //   make_text letters BYTES  letters only, no space or line break, as cipher
 //                            exercises are written
+//   make_text breaks BYTES   line breaks (CR LF) only: the most lines a text
+//                            of its size can have
+//   make_text short BYTES    lines of one letter each ("a" CR LF)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,11 +13,12 @@
 #include <string>
 
 int main(int argc, char* argv[]) {
-  if (argc != 3 || (std::strcmp(argv[1], "prose") != 0 && std::strcmp(argv[1], "letters") != 0)) {
-    std::fprintf(stderr, "usage: make_text prose|letters BYTES\n");
+  const std::string kind = argc == 3 ? argv[1] : "";
+  if (kind != "prose" && kind != "letters" && kind != "breaks" && kind != "short") {
+    std::fprintf(stderr, "usage: make_text prose|letters|breaks|short BYTES\n");
     return 2;
   }
-  const bool prose = std::strcmp(argv[1], "prose") == 0;
+  const bool prose = kind == "prose";
   const std::size_t size = std::strtoull(argv[2], nullptr, 10);
   static const char* const words[] = {
       "der",    "die",      "und",        "Quillmar", "chiffriert", "Texte",   "unter",
@@ -26,6 +30,10 @@ int main(int argc, char* argv[]) {
   text.reserve(size + 16);
   std::size_t lineLength = 0;
   while (text.size() < size) {
+    if (kind == "breaks" || kind == "short") {
+      text += kind == "breaks" ? "\r\n" : "a\r\n";
+      continue;
+    }
     if (!prose) {
       const char base = random() % 2 ? 'a' : 'A';
       text += static_cast<char>(base + random() % 26);

@@ -2,7 +2,8 @@
 // from reading the input to painting the result, typing at the end of a
 // large text, and pasting one. On the hard cases: letters only, which give
 // no break opportunity, and prose under a one-letter keyword, whose spaces
-// then encipher to codes that give none either.
+// then encipher to codes that give none either; and the most lines a text
+// can have: line breaks only, and lines of one letter.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,7 +14,7 @@
 
 namespace {
 
-enum Kind { kProse, kLetters };
+enum Kind { kProse, kLetters, kBreaks, kShortLines };
 
 std::string textOf(Kind kind, std::size_t size) {
   std::string text;
@@ -23,6 +24,10 @@ std::string textOf(Kind kind, std::size_t size) {
   while (text.size() < size) {
     if (kind == kProse) {
       text += line;
+    } else if (kind == kBreaks) {
+      text += "\r\n";
+    } else if (kind == kShortLines) {
+      text += "a\r\n";
     } else {
       state = state * 1664525 + 1013904223;
       text += static_cast<char>('A' + (state >> 24) % 26);
@@ -69,6 +74,7 @@ void TypeAtTheEnd(benchmark::State& state, Kind kind) {
 }
 BENCHMARK_CAPTURE(TypeAtTheEnd, prose, kProse)->Arg(1 << 10)->Arg(8 << 20);
 BENCHMARK_CAPTURE(TypeAtTheEnd, letters, kLetters)->Arg(8 << 20);
+BENCHMARK_CAPTURE(TypeAtTheEnd, breaks, kBreaks)->Arg(8 << 20);
 
 void Paste(benchmark::State& state, Kind kind) {
   Window w;
@@ -84,6 +90,8 @@ void Paste(benchmark::State& state, Kind kind) {
 }
 BENCHMARK_CAPTURE(Paste, prose, kProse)->Arg(8 << 20);
 BENCHMARK_CAPTURE(Paste, letters, kLetters)->Arg(8 << 20);
+BENCHMARK_CAPTURE(Paste, breaks, kBreaks)->Arg(8 << 20);
+BENCHMARK_CAPTURE(Paste, short_lines, kShortLines)->Arg(8 << 20);
 
 }  // namespace
 

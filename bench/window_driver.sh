@@ -59,3 +59,12 @@ keys() { echo "$1" | sed 's/./& /g'; }
 # Makes another program the clipboard's owner, holding the given file.
 offer() { "$build/clipboard_wait" xclip -selection clipboard -i "$1" >/dev/null; }
 
+# The programs a text is timed in: bare Qt widgets take minutes on the texts
+# of many short lines (150 s to paste 8 MiB of line breaks, with a gigabyte
+# of memory), so those time Quillmar alone.
+programs_for() { # KIND
+  case $1 in
+    breaks | short) echo quillmar ;;
+    *) echo quillmar baseline ;;
+  esac
+}

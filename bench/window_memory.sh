@@ -15,11 +15,11 @@ size=64
 printf 'x' >"$work/dummy"
 printf '| text | size | Quillmar: paste, OK (s) | peak (MiB) | baseline: paste, OK (s) | peak (MiB) | peak ratio |\n'
 printf '|---|---|---|---|---|---|---|\n'
-for kind in prose letters; do
+for kind in prose letters breaks short; do
   "$build/bench/make_text" "$kind" $((size << 20)) >"$work/text"
   row="| $kind | $size MiB"
   peaks=()
-  for program in quillmar baseline; do
+  for program in $(programs_for "$kind"); do
     start "$program"
     # shellcheck disable=SC2046 # one key a word
     timed mousemove --window "$wid" "${edit1[@]}" "${click[@]}" key --delay 0 $(keys GEHEIM7) >/dev/null
@@ -32,5 +32,7 @@ for kind in prose letters; do
     peaks+=("$peak")
     row+=$(awk -v p="$paste" -v r="$run" -v m="$peak" 'BEGIN {printf " | %.2f, %.2f | %.0f", p, r, m / 1024}')
   done
-  awk -v row="$row" -v q="${peaks[0]}" -v b="${peaks[1]}" 'BEGIN {printf "%s | %.2f× |\n", row, q / b}'
+  [ "${#peaks[@]}" = 2 ] || row+=" | – | –"
+  awk -v row="$row" -v q="${peaks[0]}" -v b="${peaks[1]:-}" \
+    'BEGIN {printf "%s | %s |\n", row, b == "" ? "–" : sprintf("%.2f×", q / b)}'
 done

@@ -19,10 +19,13 @@ build=$(realpath "$1")
 rounds=${2:-3}
 args=("$build" "$rounds")
 source "$(dirname "$0")/window_driver.sh"
+# The texts (bench/make_text.cpp): prose, letters only, and the most lines a
+# text can have: line breaks only, and lines of one letter.
+kinds=(prose letters breaks short)
 
 printf 'x' >"$work/dummy"
 for size in 1 8; do
-  for kind in prose letters; do
+  for kind in "${kinds[@]}"; do
     "$build/bench/make_text" "$kind" $((size << 20)) >"$work/$kind-$size"
   done
 done
@@ -30,9 +33,9 @@ done
 results="$work/results"
 for round in $(seq "$rounds"); do
   for size in 1 8; do
-    for kind in prose letters; do
+    for kind in "${kinds[@]}"; do
       for keyword in K GEHEIM7; do
-        for program in quillmar baseline; do
+        for program in $(programs_for "$kind"); do
           start "$program"
           # shellcheck disable=SC2046 # one key a word
           timed mousemove --window "$wid" "${edit1[@]}" "${click[@]}" key --delay 0 $(keys "$keyword") >/dev/null
@@ -65,7 +68,7 @@ value() { awk -v s="$1" -v k="$2" -v w="$3" -v o="$4" -v p="$5" \
 printf '| size | text | keyword | operation | Quillmar (s) | baseline (s) | ratio | growth 1→8 MiB, Quillmar / baseline |\n'
 printf '|---|---|---|---|---|---|---|---|\n'
 for size in 1 8; do
-  for kind in prose letters; do
+  for kind in "${kinds[@]}"; do
     for keyword in K GEHEIM7; do
       for op in paste OK typing; do
         q=$(value "$size" "$kind" "$keyword" "$op" quillmar)
@@ -75,10 +78,11 @@ for size in 1 8; do
           q1=$(value 1 "$kind" "$keyword" "$op" quillmar)
           b1=$(value 1 "$kind" "$keyword" "$op" baseline)
           growth=$(awk -v a="$q" -v b="$q1" -v c="$b" -v d="$b1" \
-            'BEGIN {printf "%.1f× / %.1f×", a / b, c / d}')
+            'BEGIN {printf "%.1f× / %s", a / b, c == "" ? "–" : sprintf("%.1f×", c / d)}')
         fi
         awk -v s="$size" -v k="$kind" -v w="$keyword" -v o="$op" -v q="$q" -v b="$b" -v g="$growth" \
-          'BEGIN {printf "| %s MiB | %s | %s | %s | %.3f | %.3f | %.2f× | %s |\n", s, k, w, o, q, b, q / b, g}'
+          'BEGIN {printf "| %s MiB | %s | %s | %s | %.3f | %s | %s | %s |\n", s, k, w, o, q,
+            b == "" ? "–" : sprintf("%.3f", b), b == "" ? "–" : sprintf("%.2f×", q / b), g}'
       done
     done
   done
@@ -86,11 +90,12 @@ done
 echo
 printf '| text | keyword | peak memory enciphering 8 MiB, Quillmar (MiB) | baseline (MiB) | ratio |\n'
 printf '|---|---|---|---|---|\n'
-for kind in prose letters; do
+for kind in "${kinds[@]}"; do
   for keyword in K GEHEIM7; do
     q=$(value 8 "$kind" "$keyword" memory quillmar)
     b=$(value 8 "$kind" "$keyword" memory baseline)
     awk -v k="$kind" -v w="$keyword" -v q="$q" -v b="$b" \
-      'BEGIN {printf "| %s | %s | %.0f | %.0f | %.2f× |\n", k, w, q / 1024, b / 1024, q / b}'
+      'BEGIN {printf "| %s | %s | %.0f | %s | %s |\n", k, w, q / 1024,
+        b == "" ? "–" : sprintf("%.0f", b / 1024), b == "" ? "–" : sprintf("%.2f×", q / b)}'
   done
 done

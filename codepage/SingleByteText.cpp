@@ -4,6 +4,15 @@
 #include "SingleByteVectors.h"
 
 namespace quillmar::codepage {
+namespace {
+
+// Where the vector units stop, the plain loop maps one character; after a
+// line break it goes on until this many characters have passed without
+// another: a text of many short lines would otherwise start the vector
+// units again for every line, at a cost greater than the line's.
+constexpr std::size_t kVectorRestart = 16;
+
+}  // namespace
 
 std::string toSingleByte(QStringView text) {
   const auto* in = reinterpret_cast<const char16_t*>(text.utf16());
@@ -21,12 +30,15 @@ std::string toSingleByte(QStringView text) {
       if (mapped > 0) codes.PassedOthers();
       i += mapped;
       used += mapped;
-      if (i == n) break;
-      char32_t c = in[i++];
-      if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(in[i])) {
-        c = QChar::surrogateToUcs4(static_cast<char16_t>(c), in[i++]);
+      for (std::size_t sinceBreak = kVectorRestart - 1; i < n && sinceBreak < kVectorRestart;
+           ++sinceBreak) {
+        char32_t c = in[i++];
+        if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(in[i])) {
+          c = QChar::surrogateToUcs4(static_cast<char16_t>(c), in[i++]);
+        }
+        used += codes.Put(c, out + used);
+        if (IsLineBreak(c)) sinceBreak = 0;
       }
-      used += codes.Put(c, out + used);
     }
     return used;
   });
@@ -46,9 +58,13 @@ QString fromSingleByte(std::string_view text) {
       const std::size_t mapped = VectorToShown(in + i, n - i, out);
       i += mapped;
       out += mapped;
-      if (i == n) break;
     }
-    characters.Put(in[i++], show);
+    for (std::size_t sinceBreak = kVectorRestart - 1; i < n && sinceBreak < kVectorRestart;
+         ++sinceBreak) {
+      const unsigned char code = in[i++];
+      characters.Put(code, show);
+      if (code == '\r' || code == '\n') sinceBreak = 0;
+    }
   }
   characters.End(show);
   shown.truncate(reinterpret_cast<QChar*>(out) - shown.data());

@@ -7,6 +7,10 @@ namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
+// How many codes a line start is kept for at most: the most that finding a
+// line lays out again.
+constexpr std::size_t kKeptEvery = 1024;
+
 bool isLineBreak(std::string_view text, std::size_t pos) {
   return text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n';
 }
@@ -24,11 +28,14 @@ void LineWrap::SetMetrics(const Advances& advances, std::int32_t width) {
 }
 
 void LineWrap::TextChanged(std::size_t from) {
-  // Line i + 1 stays only where every code that decided it comes before the change.
-  const auto firstTouched =
-      std::lower_bound(decided_.begin(), decided_.end(), from) - decided_.begin();
-  decided_.resize(static_cast<std::size_t>(firstTouched));
-  starts_.resize(decided_.size() + 1);
+  // A line start stays only where every code that decided it comes before
+  // the change; the first line's always does.
+  if (furthest_.line > 0 && furthest_.decided >= from) {
+    const auto firstTouched = std::partition_point(
+        kept_.begin() + 1, kept_.end(), [from](const Start& kept) { return kept.decided < from; });
+    kept_.erase(firstTouched, kept_.end());
+    furthest_ = kept_.back();
+  }
   complete_ = false;
 }
 
@@ -64,47 +71,81 @@ LineWrap::Line LineWrap::layOut(std::string_view text, std::size_t start,
 
 bool LineWrap::extend(std::string_view text) {
   if (complete_) return false;
-  std::size_t decided = 0;
-  const Line line = layOut(text, starts_.back(), decided);
-  if (line.last) {
-    complete_ = true;
-    return false;
+  const std::size_t start = furthest_.start;
+  // An empty line, as in a run of line breaks, ends where it starts.
+  std::size_t decided = start + 1;
+  std::size_t next = start + 2;
+  if (start + 1 >= text.size() || !isLineBreak(text, start)) {
+    const Line line = layOut(text, start, decided);
+    if (line.last) {
+      complete_ = true;
+      return false;
+    }
+    next = line.next;
   }
-  decided_.push_back(decided);
-  starts_.push_back(line.next);
+  furthest_ = {furthest_.line + 1, next, decided};
+  if (next - kept_.back().start >= kKeptEvery) kept_.push_back(furthest_);
   return true;
 }
 
+const LineWrap::Start& LineWrap::keptOrFurthest(std::size_t index) const {
+  return index < kept_.size() ? kept_[index] : furthest_;
+}
+
+LineWrap::Line LineWrap::lineStartingAt(std::string_view text, const Start& at,
+                                        const Start& next) const {
+  if (at.line + 1 == next.line) {
+    const bool broken =
+        next.start >= at.start + 2 && text[next.start - 2] == '\r' && text[next.start - 1] == '\n';
+    return {at.start, broken ? next.start - 2 : next.start, next.start, false};
+  }
+  if (at.line == furthest_.line) return {at.start, text.size(), text.size(), true};
+  std::size_t decided = 0;
+  return layOut(text, at.start, decided);
+}
+
 LineWrap::Line LineWrap::LineAt(std::string_view text, std::size_t line) {
-  while (starts_.size() <= line + 1 && extend(text)) {
+  while (furthest_.line <= line && extend(text)) {
   }
-  const std::size_t index = std::min(line, starts_.size() - 1);
-  const std::size_t start = starts_[index];
-  if (index + 1 < starts_.size()) {
-    const std::size_t next = starts_[index + 1];
-    const bool broken = next >= start + 2 && text[next - 2] == '\r' && text[next - 1] == '\n';
-    return {start, broken ? next - 2 : next, next, false};
+  line = std::min(line, furthest_.line);
+  const auto after = std::partition_point(kept_.begin(), kept_.end(),
+                                          [line](const Start& kept) { return kept.line <= line; });
+  const auto index = static_cast<std::size_t>(after - kept_.begin());
+  Start at = kept_[index - 1];
+  const Start& next = keptOrFurthest(index);
+  for (;;) {
+    const Line found = lineStartingAt(text, at, next);
+    if (at.line == line) return found;
+    at = {at.line + 1, found.next, 0};
   }
-  return {start, text.size(), text.size(), true};
 }
 
 std::size_t LineWrap::LineOf(std::string_view text, std::size_t pos) {
-  while (starts_.back() <= pos && extend(text)) {
+  while (furthest_.start <= pos && extend(text)) {
   }
-  const auto after = std::upper_bound(starts_.begin(), starts_.end(), pos);
-  return static_cast<std::size_t>(after - starts_.begin()) - 1;
+  if (furthest_.start <= pos) return furthest_.line;
+  const auto after = std::partition_point(kept_.begin(), kept_.end(),
+                                          [pos](const Start& kept) { return kept.start <= pos; });
+  const auto index = static_cast<std::size_t>(after - kept_.begin());
+  Start at = kept_[index - 1];
+  const Start& next = keptOrFurthest(index);
+  for (;;) {
+    const Line found = lineStartingAt(text, at, next);
+    if (found.next > pos) return at.line;
+    at = {at.line + 1, found.next, 0};
+  }
 }
 
 std::size_t LineWrap::LineCount(std::string_view text) {
   while (extend(text)) {
   }
-  return starts_.size();
+  return furthest_.line + 1;
 }
 
 std::size_t LineWrap::LineCountUpTo(std::string_view text, std::size_t limit) {
-  while (starts_.size() < limit && extend(text)) {
+  while (furthest_.line + 1 < limit && extend(text)) {
   }
-  return std::min(starts_.size(), limit);
+  return std::min(furthest_.line + 1, limit);
 }
 
 }  // namespace quillmar::memo

@@ -5,6 +5,12 @@
 // first screen at once, and after an edit only the lines from the edit on are
 // found again.
 //
+// Only the start of about one line per kilobyte is kept; any other line is
+// laid out again from the kept start before it when asked for. So the index
+// stays small however many lines a text has (a text of nothing but line
+// breaks has one for every two codes), and asking for a line costs at most a
+// kilobyte of layout.
+//
 // A CR LF pair is a line break. Lines wrap at the given width: after a run of
 // spaces or after a dash where the line has one, anywhere in a word that is
 // longer than the line. Spaces at the end of a line hang past the width.
@@ -47,18 +53,30 @@ class LineWrap {
   std::size_t LineCountUpTo(std::string_view text, std::size_t limit);
 
  private:
+  // Line `line` starts at `start`; the end of the line before it was decided
+  // by the codes before `decided`: an edit there or later may move it.
+  struct Start {
+    std::size_t line = 0;
+    std::size_t start = 0;
+    std::size_t decided = 0;
+  };
+
   // Finds where the line starting at `start` ends.
   Line layOut(std::string_view text, std::size_t start, std::size_t& decided) const;
   // Lays out one more line; false when the last one is known.
   bool extend(std::string_view text);
+  // The line that starts at `at`, found so far; `next` is the next start
+  // kept, which tells where the line before it ends without laying it out.
+  Line lineStartingAt(std::string_view text, const Start& at, const Start& next) const;
+  // The kept start `index`, or the furthest line found after the last.
+  const Start& keptOrFurthest(std::size_t index) const;
 
   Advances advances_{};
   std::int32_t width_ = 0;
-  // Every line found so far starts at starts_[i]; the first line always at 0.
-  // The end of line i was decided by the codes up to decided_[i]: an edit past
-  // that leaves line i + 1 where it starts.
-  std::vector<std::size_t> starts_{0};
-  std::vector<std::size_t> decided_;
+  // The starts kept, in order, the first line's always; then the start of
+  // the furthest line found so far.
+  std::vector<Start> kept_{Start{}};
+  Start furthest_;
   bool complete_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -96,27 +98,98 @@ TEST(LineWrap, CountsUpToALimitWithoutLayingOutTheRest) {
 }
 
 // After any edit, the lines found again from where the edit changed them
-// equal the lines of the edited text laid out afresh.
+// equal the lines of the edited text laid out afresh: on a text of a few
+// lines, and on one long enough that lines are found again from kept starts.
 TEST(LineWrap, EditsLayOutAgainAsAFreshLayoutWould) {
-  std::mt19937 random(1612);
-  const std::string alphabet = "ab -#.\r\n\x96";
-  std::string text;
-  for (int i = 0; i < 400; ++i) text += alphabet[random() % alphabet.size()];
-  memo::LineWrap wrap = wrapAt(7);
-  for (int round = 0; round < 2000; ++round) {
-    // Lay out part of the text, as a view would.
-    wrap.LineAt(text, random() % 80);
-    const std::size_t from = random() % (text.size() + 1);
-    const std::size_t length = std::min<std::size_t>(random() % 4, text.size() - from);
-    std::string inserted;
-    for (std::size_t n = random() % 4; n > 0; --n) inserted += alphabet[random() % alphabet.size()];
-    text.replace(from, length, inserted);
-    wrap.TextChanged(from > 0 ? from - 1 : 0);
+  struct Size {
+    int codes;
+    int rounds;
+  };
+  for (const Size size : {Size{400, 2000}, Size{2500, 100}}) {
+    SCOPED_TRACE(size.codes);
+    std::mt19937 random(1612);
+    const std::string alphabet = "ab -#.\r\n\x96";
+    std::string text;
+    for (int i = 0; i < size.codes; ++i) text += alphabet[random() % alphabet.size()];
+    memo::LineWrap wrap = wrapAt(7);
+    for (int round = 0; round < size.rounds; ++round) {
+      // Lay out part of the text, as a view would.
+      wrap.LineAt(text, random() % (static_cast<std::size_t>(size.codes) / 5));
+      const std::size_t from = random() % (text.size() + 1);
+      const std::size_t length = std::min<std::size_t>(random() % 4, text.size() - from);
+      std::string inserted;
+      for (std::size_t n = random() % 4; n > 0; --n) {
+        inserted += alphabet[random() % alphabet.size()];
+      }
+      text.replace(from, length, inserted);
+      wrap.TextChanged(from > 0 ? from - 1 : 0);
 
-    memo::LineWrap fresh = wrapAt(7);
-    ASSERT_EQ(linesOf(wrap, text), linesOf(fresh, text)) << "round " << round;
+      memo::LineWrap fresh = wrapAt(7);
+      ASSERT_EQ(linesOf(wrap, text), linesOf(fresh, text)) << "round " << round;
+    }
   }
 }
+
+// A text of many short lines, none of which wraps, against its split at
+// each CR LF: line by line and position by position, after every edit, with
+// lines looked up out of order in between, as a view and a cursor do.
+struct ShortLines {
+  const char* name;
+  std::string line;  // the text is this line, again and again
+};
+
+void PrintTo(const ShortLines& lines, std::ostream* out) { *out << lines.name; }
+
+class ManyShortLines : public ::testing::TestWithParam<ShortLines> {};
+
+TEST_P(ManyShortLines, LinesAndPositionsMatchTheSplitAtEachLineBreak) {
+  std::string text;
+  while (text.size() < 2200) text += GetParam().line;
+  std::mt19937 random(1216);
+  const std::string pieces[] = {"\r\n", "\r\n\r\n", "a", "ab", "\r", "\n"};
+  memo::LineWrap wrap = wrapAt(100);
+  for (int round = 0; round < 120; ++round) {
+    // The lines expected: the text split at each line break.
+    std::vector<std::size_t> starts{0};
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+         at = text.find("\r\n", at + 2)) {
+      starts.push_back(at + 2);
+    }
+    ASSERT_EQ(wrap.LineCount(text), starts.size()) << "round " << round;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      const LineWrap::Line line = wrap.LineAt(text, i);
+      const bool last = i + 1 == starts.size();
+      ASSERT_EQ(line.start, starts[i]) << "round " << round << ", line " << i;
+      ASSERT_EQ(line.end, last ? text.size() : starts[i + 1] - 2) << "round " << round;
+      ASSERT_EQ(line.next, last ? text.size() : starts[i + 1]) << "round " << round;
+      ASSERT_EQ(line.last, last) << "round " << round;
+    }
+    for (std::size_t pos = 0; pos <= text.size(); ++pos) {
+      const auto after = std::upper_bound(starts.begin(), starts.end(), pos);
+      ASSERT_EQ(wrap.LineOf(text, pos), static_cast<std::size_t>(after - starts.begin()) - 1)
+          << "round " << round << ", position " << pos;
+    }
+
+    // An edit, a line break split or made among them, after looking up
+    // lines here and there: anywhere, or near where the index keeps a line
+    // start (about every kilobyte), which the edit may move.
+    const std::size_t from =
+        std::min(text.size(), round % 2 ? random() % (text.size() + 1) : 1020 + random() % 12);
+    const std::size_t length = std::min<std::size_t>(random() % 5, text.size() - from);
+    text.replace(from, length, random() % 3 ? pieces[random() % std::size(pieces)] : "");
+    wrap.TextChanged(from > 0 ? from - 1 : 0);
+    wrap.LineOf(text, random() % (text.size() + 1));
+    wrap.LineAt(text, random() % starts.size());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LineWrap, ManyShortLines,
+                         ::testing::Values(ShortLines{"LineBreaksOnly", "\r\n"},
+                                           ShortLines{"OneLetterLines", "a\r\n"},
+                                           ShortLines{"MixedShortLines", "abc\r\n\r\nd\r\nef\r\n"}),
+                         [](const ::testing::TestParamInfo<ShortLines>& row) {
+                           return std::string(row.param.name);
+                         });
 
 }  // namespace
 }  // namespace quillmar::memo

@@ -55,8 +55,8 @@ class MessageWatch {
   QString text_;
 };
 
-// One line of megabytes, and so many short lines that laying them out needs
-// more than the limit too.
+// One line of megabytes, and so many short lines that a line index holding
+// each of them would need more than the limit too.
 const std::string kLarge(2 * kLimit, 'W');
 const std::string kManyLines = [] {
   std::string lines;
@@ -226,6 +226,25 @@ class OutOfMemoryTest : public QObject {
 
   void anyOtherStepIsReportedAndTheProgramGoesOn() {
     Window w;
+    w.Memo1->Lines().Add(kLarge);
+    const std::string text = w.Memo1->Text();
+    QTest::keyClick(w.Memo1, Qt::Key_A, Qt::ControlModifier);
+    const MessageWatch message;
+    {
+      // Copying the selection needs a block of megabytes.
+      const MemoryLimit limit(0);
+      QTest::keyClick(w.Memo1, Qt::Key_C, Qt::ControlModifier);
+    }
+    QTRY_COMPARE(message.text(), "Für diesen Text reicht der Arbeitsspeicher nicht.\n"
+                                 "Der letzte Schritt wurde abgebrochen.");
+    QCOMPARE(w.Memo1->Text(), text);
+    QTest::keyClick(w.Memo1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(w.Memo1, "Ende");
+    QCOMPARE(w.Memo1->Text(), text + "Ende");
+  }
+
+  void layingOutManyShortLinesNeedsNoLargeBlock() {
+    Window w;
     // Laid out only as far as shown, until Ctrl+End needs every line.
     w.Memo1->Lines().Add(kManyLines);
     const std::string text = w.Memo1->Text();
@@ -234,10 +253,8 @@ class OutOfMemoryTest : public QObject {
       const MemoryLimit limit(0);
       QTest::keyClick(w.Memo1, Qt::Key_End, Qt::ControlModifier);
     }
-    QTRY_COMPARE(message.text(), "Für diesen Text reicht der Arbeitsspeicher nicht.\n"
-                                 "Der letzte Schritt wurde abgebrochen.");
-    QCOMPARE(w.Memo1->Text(), text);
-    QTest::keyClick(w.Memo1, Qt::Key_End, Qt::ControlModifier);
+    QTest::qWait(20);
+    QCOMPARE(message.text(), QString());
     QTest::keyClicks(w.Memo1, "Ende");
     QCOMPARE(w.Memo1->Text(), text + "Ende");
   }

@@ -1,6 +1,6 @@
 #include <QSet>
-#include <random>
 #include <QTest>
+#include <random>
 
 #include "SingleByteText.h"
 
@@ -43,46 +43,88 @@ class SingleByteTextTest : public QObject {
     // Against a plain reference, on texts long enough for the vector paths,
     // with every kind of character mixed in at random places.
     std::mt19937 random(2026);
-    const char16_t pieces[] = {u'a', u'Z', u' ', u'~', 0x7F, 0xA0, 0xAD, 0xE4, 0xFF, 0x80, 0x81,
-                               0x9F, 0x2400, 0x241F, 0x2421, 0x2338, 0x2370, 0x237D, 0x2E17,
-                               0x20AC, 0x0178, 0x2122, 0x2713, u'\t', u'\r', u'\n', 0x2028,
-                               0x2029, 0xD83D, 0xDE00, 0xFFFF};
     for (int round = 0; round < 300; ++round) {
       QString text;
       const int length = static_cast<int>(random() % 2000);
       for (int i = 0; i < length; ++i) {
         text += random() % 4 ? QChar(static_cast<char16_t>(u'a' + random() % 26))
-                             : QChar(pieces[random() % std::size(pieces)]);
+                             : QChar(kPieces[random() % std::size(kPieces)]);
       }
-      std::string expected;
-      for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == u'\r' || c == u'\n' || c == 0x2028 || c == 0x2029) {
-          if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-          expected += "\r\n";
-        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-          ++i;
-          expected += '?';
-        } else {
-          const int code = quillmar::codepage::CodeOf(c);
-          expected += static_cast<char>(code < 0 ? '?' : code);
-        }
-      }
-      QCOMPARE(toSingleByte(text), expected);
-
-      QString shown;
-      for (std::size_t i = 0; i < expected.size(); ++i) {
-        if (expected[i] == '\r' && i + 1 < expected.size() && expected[i + 1] == '\n') {
-          shown += u'\n';
-          ++i;
-        } else {
-          shown += QChar(quillmar::codepage::ShownAs(static_cast<std::uint8_t>(expected[i])));
-        }
-      }
-      QCOMPARE(fromSingleByte(expected), shown);
+      compareWithReference(text);
+      if (QTest::currentTestFailed()) return;
     }
   }
 
+  void shortLinesMapAsCharacterByCharacter_data() {
+    QTest::addColumn<QList<int>>("lengths");
+    // Lines around the length after which the mapping goes back to the
+    // vector units, and around their block sizes.
+    QTest::newRow("line breaks only") << QList<int>{0};
+    QTest::newRow("one character a line") << QList<int>{1};
+    QTest::newRow("just short of going back") << QList<int>{15};
+    QTest::newRow("just going back") << QList<int>{16, 17};
+    QTest::newRow("around a block") << QList<int>{31, 32, 33};
+    QTest::newRow("short and long mixed") << QList<int>{0, 1, 40, 0, 0, 16, 2, 100, 7};
+  }
+
+  void shortLinesMapAsCharacterByCharacter() {
+    QFETCH(QList<int>, lengths);
+    // Each line of letters ends in a line break or another character the
+    // vector units leave to the plain loop, chosen at random.
+    std::mt19937 random(1216);
+    const char16_t ends[] = {u'\n', u'\r', 0x2029, 0x2400, 0x20AC, 0xD83D, u'\t'};
+    QString text;
+    for (int line = 0; line < 3000; ++line) {
+      const int length = lengths[line % lengths.size()];
+      for (int i = 0; i < length; ++i) text += QChar(static_cast<char16_t>(u'a' + random() % 26));
+      if (random() % 2) {
+        text += QStringLiteral("\r\n");
+      } else {
+        text += QChar(ends[random() % std::size(ends)]);
+      }
+      if (random() % 8 == 0) text += QChar(kPieces[random() % std::size(kPieces)]);
+    }
+    compareWithReference(text);
+  }
+
+ private:
+  static constexpr char16_t kPieces[] = {
+      u'a',   u'Z',   u' ',   u'~',   0x7F,   0xA0,   0xAD,   0xE4,   0xFF,   0x80,   0x81,
+      0x9F,   0x2400, 0x241F, 0x2421, 0x2338, 0x2370, 0x237D, 0x2E17, 0x20AC, 0x0178, 0x2122,
+      0x2713, u'\t',  u'\r',  u'\n',  0x2028, 0x2029, 0xD83D, 0xDE00, 0xFFFF};
+
+  // Maps `text` both ways and compares each with a plain reference, one
+  // character at a time.
+  static void compareWithReference(const QString& text) {
+    std::string expected;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const char16_t c = text[i].unicode();
+      if (c == u'\r' || c == u'\n' || c == 0x2028 || c == 0x2029) {
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        expected += "\r\n";
+      } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        ++i;
+        expected += '?';
+      } else {
+        const int code = quillmar::codepage::CodeOf(c);
+        expected += static_cast<char>(code < 0 ? '?' : code);
+      }
+    }
+    QCOMPARE(toSingleByte(text), expected);
+
+    QString shown;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      if (expected[i] == '\r' && i + 1 < expected.size() && expected[i + 1] == '\n') {
+        shown += u'\n';
+        ++i;
+      } else {
+        shown += QChar(quillmar::codepage::ShownAs(static_cast<std::uint8_t>(expected[i])));
+      }
+    }
+    QCOMPARE(fromSingleByte(expected), shown);
+  }
+
+ private slots:
   void windows1252Characters_data() {
     QTest::addColumn<QString>("unicode");
     QTest::addColumn<QByteArray>("codes");
