@@ -28,7 +28,7 @@ enum Id : int {
   kKeywordChars,
 };
 
-struct Spec {
+struct OptionEntry {
   const char* name;
   int hasArgument;  // no_argument or required_argument
   Id id;
@@ -37,7 +37,7 @@ struct Spec {
 // The options, group by group: the mode, the keyword, the text, the
 // analysis, and the program's own.
 // clang-format off
-constexpr Spec kOptions[] = {
+constexpr OptionEntry kOptions[] = {
     {"encipher", no_argument, kEncipher},    {"decipher", no_argument, kDecipher},
     {"keyword", required_argument, kKeyword}, {"keyword-file", required_argument, kKeywordFile},
     {"text", no_argument, kText},
@@ -50,16 +50,16 @@ constexpr Spec kOptions[] = {
 
 // The long name of an option, as messages give it.
 std::string nameOf(int id) {
-  for (const Spec& spec : kOptions) {
-    if (spec.id == id) return std::string("--") + spec.name;
+  for (const OptionEntry& entry : kOptions) {
+    if (entry.id == id) return std::string("--") + entry.name;
   }
   return {};
 }
 
 std::vector<option> longOptions() {
   std::vector<option> table;
-  for (const Spec& spec : kOptions)
-    table.push_back({spec.name, spec.hasArgument, nullptr, spec.id});
+  for (const OptionEntry& entry : kOptions)
+    table.push_back({entry.name, entry.hasArgument, nullptr, entry.id});
   table.push_back({nullptr, 0, nullptr, 0});
   return table;
 }
@@ -67,10 +67,10 @@ std::vector<option> longOptions() {
 std::string shortOptions() {
   // ':' first: a missing value is told apart from an unknown option.
   std::string letters = ":";
-  for (const Spec& spec : kOptions) {
-    if (spec.id >= 256) continue;
-    letters += static_cast<char>(spec.id);
-    if (spec.hasArgument == required_argument) letters += ':';
+  for (const OptionEntry& entry : kOptions) {
+    if (entry.id >= 256) continue;
+    letters += static_cast<char>(entry.id);
+    if (entry.hasArgument == required_argument) letters += ':';
   }
   return letters;
 }
