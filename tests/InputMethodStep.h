@@ -101,6 +101,7 @@ inline QStringList inputMethodState(QWidget* widget, QPoint textOrigin) {
 // the longest dark run along a row, which an underline makes as long as the
 // stretch it underlines. Enough to tell where a preview is drawn, and whether
 // the text after it is still drawn beside it, apart from how glyphs are smoothed.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a line's height, then how many lines
 inline QStringList inkOfLines(const QImage& picture, QPoint textOrigin, int lineHeight, int lines) {
   QStringList ink;
   for (int line = 0; line < lines; ++line) {

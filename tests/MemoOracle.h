@@ -366,6 +366,7 @@ class MemoOracle {
   // that drop are queued before the press, so that they arrive within it.
   // The events reach the window, as the platform's do, which passes them
   // on to the widget under the pointer.
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from and to, in the drag's order
   static void dragAndDrop(QWidget* target, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers) {
     QWindow* window = target->window()->windowHandle();
     const auto send = [=](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {

@@ -94,6 +94,7 @@ const QList<std::pair<const char*, QKeySequence::StandardKey>>& editingKeys() {
 
 // Presses on the second line of `text`, holds the pointer `below` pixels
 // under the view for `ms` milliseconds, and releases there.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a distance in pixels, then a time
 MemoState holdBelow(Subject& subject, const QString& text, int below, int ms) {
   MemoOracle::run(subject, text, {});
   QWidget* target = subject.mouseTarget();
