@@ -8,7 +8,7 @@
 
 #include "Analyse.h"
 #include "Input.h"
-#include "Keyword.h"
+#include "KeywordSource.h"
 #include "Messages.h"
 #include "Options.h"
 #include "Output.h"

@@ -1,4 +1,4 @@
-#include "Keyword.h"
+#include "KeywordSource.h"
 
 #include "Input.h"
 #include "Utf8Text.h"
