@@ -129,9 +129,37 @@ row "a FIFO holds up only what follows" 0 "" SLWWZL '
 
 echo "-- odd names, quoted as cat quotes them"
 for odd in $'new\nline' $'esc\e[31mape' "-dash" "it's" "with space" $'\xff' "~tilde" \
-  $'tab\there' $'del\x7f' "co:lon" 'dollar$HOME' "gr\xc3\xbc\xc3\x9fe" $'gr\xc3\xbc\xc3\x9fe' "'" ""; do
+  $'tab\there' $'del\x7f' "co:lon" 'dollar$HOME' "gr\xc3\xbc\xc3\x9fe" $'gr\xc3\xbc\xc3\x9fe' "'" "" \
+  "{}" "}{" "a{b}"; do
   row "missing file $(printf '%q' "$odd")" 1 "$(as_cat_says "$odd")" "" \
     '"$filter" -e -k K -- "$odd"'
+done
+# Every printable ASCII character alone, first and inside a name (the
+# places where a shell reads one otherwise), said as cat says it: '{' alone
+# is a word of the shell's own, beside others not. cat is asked once for all
+# the names of a place, one line each; the names said otherwise go to
+# standard error.
+quoted_as_cat() {
+  local place=$1 code c name names=() differ=""
+  for code in $(seq 32 126); do
+    c=$(printf "\\$(printf %03o "$code")")
+    case $place in
+      alone) name=$c ;;
+      first) name=${c}x ;;
+      inside) name=x${c}y ;;
+    esac
+    [ "$name" = - ] || names+=("$name")  # - is standard input, not a name
+  done
+  local said
+  mapfile -t said < <(cat -- "${names[@]}" 2>&1 >/dev/null | sed 's/^cat: /quillmar-cipher: /')
+  for i in "${!names[@]}"; do
+    [ "$("$filter" -e -k K -- "${names[$i]}" 2>&1 >/dev/null)" = "${said[$i]}" ] ||
+      differ+=" ${names[$i]}"
+  done
+  [ -z "$differ" ] || { echo "said otherwise:$differ" >&2; return 1; }
+}
+for place in alone first inside; do
+  row "every ASCII character, $place" 0 "" "" "quoted_as_cat $place"
 done
 # Where the locale has no such characters, their bytes are escaped.
 row "grüße under LC_ALL=C" 1 "$(LC_ALL=C as_cat_says $'gr\xc3\xbc\xc3\x9fe')" "" \
