@@ -53,6 +53,9 @@ row() {
   fi
 }
 
+# A wrong call's line, as the filter should say it.
+usage() { echo "quillmar-cipher: $1 (quillmar-cipher --help tells how to call it)"; }
+
 # What cat says of a file name, as the filter should say it.
 as_cat_says() { printf 'quillmar-cipher: %s' "$(cat -- "$1" 2>&1 >/dev/null | sed 's/^cat: //')"; }
 
@@ -185,6 +188,26 @@ row "unknown long option" 2 \
 row "unknown short option" 2 \
   "quillmar-cipher: unknown option -x (quillmar-cipher --help tells how to call it)" "" \
   '"$filter" -exk K hallo'
+# As getopt_long's callers say it: a value for an option that takes none,
+# named in full however abbreviated, and an abbreviation of several options
+# with all it may stand for. A short option refused after a long one is the
+# short one. The file first, so that an option at the end goes without its
+# value.
+while IFS='|' read -r message arguments; do
+  row "refused: $arguments" 2 "$(usage "$message")" "" "\"\$filter\" hallo $arguments"
+done <<'CASES'
+option '--text' doesn't allow an argument|-e -k K --text=yes
+option '--text' doesn't allow an argument|-e -k K --tex=
+option '--analyse' doesn't allow an argument|--analyse=x
+option '--help' doesn't allow an argument|--help=x
+option '--version' doesn't allow an argument|--version=1
+option '--encipher' doesn't allow an argument|--encipher=1 -k K
+option '--key' is ambiguous; possibilities: '--keyword' '--keyword-file' '--keyword-only' '--keyword-chars'|-e --key K
+option '--keyword-' is ambiguous; possibilities: '--keyword-file' '--keyword-only' '--keyword-chars'|-e --keyword-=key
+--keyword-file needs a value|-e --keyword-f
+unknown option -x|--text -exk K
+unknown option -x|--keyword-file=key -xe
+CASES
 row "-e and -d" 2 \
   "quillmar-cipher: -e and -d exclude each other (quillmar-cipher --help tells how to call it)" \
   "" '"$filter" -ed -k K hallo'
@@ -231,7 +254,6 @@ row "--output over a longer file" 0 "" "" \
   '[ "$(head -1 klartext)" = "DIE MEISTE NACHSICHT üBT DER, DER DIE WENIGSTE BRAUCHT." ] &&
    [ "$(wc -l <klartext)" = "$(wc -l <"$data/analysis_de.txt")" ] && ! grep -q -a "\x00" klartext'
 # The file first, so that an option at the end goes without its value.
-usage() { echo "quillmar-cipher: $1 (quillmar-cipher --help tells how to call it)"; }
 while IFS='|' read -r message arguments; do
   row "usage: $arguments" 2 "$(usage "$message")" "" "\"\$filter\" chiffre $arguments" \
     'cmp -s chiffre chiffre.orig'
@@ -268,6 +290,12 @@ row "LANGUAGE=de, the report" 0 "" "" \
   'LANGUAGE=de "$filter" --analyse chiffre >bericht' \
   'grep -qx "Schlüsselwortlängen, die wahrscheinlichste zuerst:" bericht &&
    grep -q "^Der Klartext unter GEHEIM7, seine ersten Zeilen" bericht'
+row "LANGUAGE=de, an ambiguous option" 2 \
+  "quillmar-cipher: Die Option »--key« ist nicht eindeutig; möglich wären: '--keyword' '--keyword-file' '--keyword-only' '--keyword-chars' (quillmar-cipher --help sagt, wie es aufzurufen ist)" \
+  "" 'LANGUAGE=de "$filter" -e --key K hallo'
+row "LANGUAGE=de, a value for --text" 2 \
+  "quillmar-cipher: Die Option »--text« erlaubt kein Argument (quillmar-cipher --help sagt, wie es aufzurufen ist)" \
+  "" 'LANGUAGE=de "$filter" -e -k K --text=ja hallo'
 if locale -a | grep -qx de_DE.utf8; then
   row "LANG=de_DE.UTF-8" 2 \
     "quillmar-cipher: das Schlüsselwort ist leer" "" \
