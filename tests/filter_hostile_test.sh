@@ -275,6 +275,14 @@ done <<'CASES'
 --keyword-chars takes letters-digits or any, not 'some thing'|--analyse --keyword-chars 'some thing'
 CASES
 
+echo "-- a vector path the filter cannot follow, refused by every run"
+paths=$(QUILLMAR_SIMD=bogus "$filter" --version 2>&1 | sed 's/.*; the paths are //')
+for call in "--analyse chiffre" "--analyse --keyword-only chiffre" --help --version "-e -k K hallo"; do
+  row "QUILLMAR_SIMD=bogus, $call" 2 \
+    "quillmar-cipher: QUILLMAR_SIMD=bogus names no vector path; the paths are $paths" "" \
+    "QUILLMAR_SIMD=bogus \"\$filter\" $call"
+done
+
 echo "-- messages in the user's language"
 row "LANGUAGE=de" 1 "quillmar-cipher: nix: Datei oder Verzeichnis nicht gefunden" "" \
   'LANGUAGE=de "$filter" -e -k K nix'
@@ -296,6 +304,9 @@ row "LANGUAGE=de, an ambiguous option" 2 \
 row "LANGUAGE=de, a value for --text" 2 \
   "quillmar-cipher: Die Option »--text« erlaubt kein Argument (quillmar-cipher --help sagt, wie es aufzurufen ist)" \
   "" 'LANGUAGE=de "$filter" -e -k K --text=ja hallo'
+row "LANGUAGE=de, QUILLMAR_SIMD=bogus" 2 \
+  "quillmar-cipher: QUILLMAR_SIMD=bogus benennt keinen Vektorpfad; die Pfade sind $paths" "" \
+  'LANGUAGE=de QUILLMAR_SIMD=bogus "$filter" -e -k K hallo'
 if locale -a | grep -qx de_DE.utf8; then
   row "LANG=de_DE.UTF-8" 2 \
     "quillmar-cipher: das Schlüsselwort ist leer" "" \
