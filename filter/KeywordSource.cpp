@@ -1,6 +1,11 @@
 #include "KeywordSource.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Input.h"
+#include "Messages.h"
+#include "Quoting.h"
 #include "Utf8Text.h"
 
 namespace quillmar::filter {
@@ -26,9 +31,38 @@ void dropFinalLineBreak(std::string& keyword) {
   }
 }
 
+bool isStandardInput(const std::string& name) { return name == "-"; }
+
+bool identify(const std::string& name, struct stat& file) {
+  if (isStandardInput(name)) return ::fstat(STDIN_FILENO, &file) == 0;
+  return ::stat(name.c_str(), &file) == 0;
+}
+
+// Whether reading the keyword file `keyword` uses up what reading the input
+// `input` needs: both standard input, or the same pipe, FIFO, terminal or
+// socket by two names. A regular file is read anew from its start each time
+// it is opened, and may be both. A name that cannot be looked at is left to
+// fail when it is read.
+bool sameStream(const std::string& keyword, const std::string& input) {
+  if (isStandardInput(keyword) && isStandardInput(input)) return true;
+  struct stat a {}, b {};
+  if (!identify(keyword, a) || !identify(input, b)) return false;
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && !S_ISREG(a.st_mode);
+}
+
 }  // namespace
 
 std::string ReadKeyword(const Options& options) {
+  if (options.keywordFile) {
+    for (const std::string& input : options.files) {
+      if (!sameStream(*options.keywordFile, input)) continue;
+      const std::string shown =
+          isStandardInput(input) ? std::string(Translated("standard input")) : Quoted(input);
+      Fail(2, Formatted(Translated("%s: the keyword file and this input are one stream, which "
+                                   "only one of them can read"),
+                        {shown}));
+    }
+  }
   std::string keyword = options.keywordFile ? readWhole(*options.keywordFile) : *options.keyword;
   // Before any mapping: with --text the stand-in of CR is a code, not a break.
   if (options.keywordFile) dropFinalLineBreak(keyword);

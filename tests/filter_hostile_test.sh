@@ -95,6 +95,23 @@ row "in place with --text, which may grow" 1 "quillmar-cipher: same: input file 
 # As cat: > empties the file before the filter starts, so nothing is read.
 row "written over with >" 0 "" "" 'timeout 10 "$filter" -e -k K same >same' '[ ! -s same ]'
 
+echo "-- the keyword file and an input are one stream"
+# Standard input read for the keyword would leave the input empty: refused
+# before anything is written, whichever names the stream has.
+one_stream="quillmar-cipher: standard input: the keyword file and this input are one stream, which only one of them can read"
+row "keyword file - and no files" 2 "$one_stream" "" \
+  'printf "KEY\nhallo" | "$filter" -e --keyword-file -'
+row "keyword file - and a file -" 2 "$one_stream" "" \
+  'printf "KEY\nhallo" | "$filter" -e --keyword-file - hallo -'
+row "keyword file /dev/stdin, a pipe" 2 "$one_stream" "" \
+  'printf "KEY\nhallo" | "$filter" -e --keyword-file /dev/stdin'
+row "keyword file a FIFO and an input the same" 2 \
+  "quillmar-cipher: fifo: the keyword file and this input are one stream, which only one of them can read" \
+  "" 'mkfifo fifo && "$filter" -e --keyword-file fifo hallo fifo; status=$?; rm fifo; exit $status'
+# A regular file opened anew is read from its start: it may be both.
+row "keyword file -, a regular file, read again as /dev/stdin" 0 "" \
+  "$("$filter" -e -k KEY key)" '"$filter" -e --keyword-file - /dev/stdin <key'
+
 echo "-- output that fails"
 row "full disk" 1 "quillmar-cipher: write error: No space left on device" "" \
   '"$filter" -e -k K hallo >/dev/full'
