@@ -16,10 +16,12 @@ class Output {
  public:
   // Standard output. Takes note of what it is, for Inputs to compare with.
   Output();
-  // A file whose content the result replaces: opened (created if need be)
+  // A file whose content the result replaces. One that exists is opened
   // before any input, so that an input that is this file is refused, and
-  // emptied only when the result begins. Ends the filter with one line and
-  // status 1 where it cannot be opened.
+  // emptied only when the result begins; one that does not is created only
+  // then, so that a refusal before it leaves no file behind. Ends the filter
+  // with one line and status 1 where it cannot be opened, or could not be
+  // created in its folder.
   explicit Output(const std::string& name);
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
@@ -38,10 +40,12 @@ class Output {
 
  private:
   [[noreturn]] void failToWrite(int error) const;
+  void identify();
   void begin();
 
-  int fd_;
-  std::string shown_;  // the file's name as messages give it; empty for standard output
+  int fd_;             // -1 for a file still to be created
+  std::string name_;   // the file's name; empty for standard output
+  std::string shown_;  // the name as messages give it
   bool replaces_ = false;
   bool begun_ = false;
   struct stat file_ {};

@@ -270,6 +270,19 @@ row "--output over a longer file" 0 "" "" \
   'head -c 100000 /dev/zero >klartext && "$filter" --analyse --output klartext chiffre >/dev/null' \
   '[ "$(head -1 klartext)" = "DIE MEISTE NACHSICHT üBT DER, DER DIE WENIGSTE BRAUCHT." ] &&
    [ "$(wc -l <klartext)" = "$(wc -l <"$data/analysis_de.txt")" ] && ! grep -q -a "\x00" klartext'
+# A refusal leaves the --output file as it was: not there, or as it was.
+row "--output not created when refused" 1 \
+  "quillmar-cipher: the text is too short to break: 5 characters; it needs at least 60 characters" \
+  "" 'rm -f neu && "$filter" --analyse --output neu hallo >/dev/null' '[ ! -e neu ] && [ ! -L neu ]'
+row "--output kept when refused" 1 \
+  "quillmar-cipher: the text is too short to break: 5 characters; it needs at least 60 characters" \
+  "" 'echo alt >alt && "$filter" --analyse --output alt hallo >/dev/null' '[ "$(cat alt)" = alt ]'
+row "--output in a missing folder, before any report" 1 \
+  "quillmar-cipher: nix/klartext: No such file or directory" "" \
+  '"$filter" --analyse --output nix/klartext chiffre'
+row "--output created when found" 0 "" "" \
+  'rm -f neu && "$filter" --analyse --output neu chiffre >/dev/null' \
+  '[ "$(head -1 neu)" = "DIE MEISTE NACHSICHT üBT DER, DER DIE WENIGSTE BRAUCHT." ]'
 # The file first, so that an option at the end goes without its value.
 while IFS='|' read -r message arguments; do
   row "usage: $arguments" 2 "$(usage "$message")" "" "\"\$filter\" chiffre $arguments" \
