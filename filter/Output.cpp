@@ -32,7 +32,14 @@ Output::Output(const std::string& name)
 }
 
 void Output::identify() {
-  if (::fstat(fd_, &file_) == 0) regular_ = S_ISREG(file_.st_mode);
+  identified_ = ::fstat(fd_, &file_) == 0;
+  regular_ = identified_ && S_ISREG(file_.st_mode);
+}
+
+bool Output::IsNamed(const std::string& name) const {
+  struct stat named {};
+  return identified_ && ::stat(name.c_str(), &named) == 0 && named.st_dev == file_.st_dev &&
+         named.st_ino == file_.st_ino;
 }
 
 void Output::failToWrite(int error) const {

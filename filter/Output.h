@@ -30,6 +30,10 @@ class Output {
   // Closes the output, where a file's last bytes may fail only now.
   void Close();
 
+  // Whether `name` is this output's file, device or pipe by another name
+  // (/dev/stdout, or the file standard output was sent to).
+  bool IsNamed(const std::string& name) const;
+
   // Whether the output is a regular file, and which.
   bool IsRegularFile() const { return regular_; }
   const struct stat& File() const { return file_; }
@@ -49,6 +53,7 @@ class Output {
   bool replaces_ = false;
   bool begun_ = false;
   struct stat file_ {};
+  bool identified_ = false;  // whether file_ says which it is
   bool regular_ = false;
 };
 

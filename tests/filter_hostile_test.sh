@@ -270,6 +270,17 @@ row "--output over a longer file" 0 "" "" \
   'head -c 100000 /dev/zero >klartext && "$filter" --analyse --output klartext chiffre >/dev/null' \
   '[ "$(head -1 klartext)" = "DIE MEISTE NACHSICHT üBT DER, DER DIE WENIGSTE BRAUCHT." ] &&
    [ "$(wc -l <klartext)" = "$(wc -l <"$data/analysis_de.txt")" ] && ! grep -q -a "\x00" klartext'
+# Standard output's own file by another name: the report and the whole
+# plaintext there as with --output -, not two descriptors writing over each
+# other.
+"$filter" --analyse --output - chiffre >whole
+no_nul='tr -d "\\000" <bericht | cmp -s - bericht'
+row "--output /dev/stdout, standard output a file" 0 "" "" \
+  '"$filter" --analyse --output /dev/stdout chiffre >bericht' "cmp -s bericht whole && $no_nul"
+row "--output the file standard output goes to" 0 "" "" \
+  '"$filter" --analyse --output bericht chiffre >bericht' "cmp -s bericht whole && $no_nul"
+row "--output /dev/stdout, standard output a pipe" 0 "" "$(cat whole)" \
+  '"$filter" --analyse --output /dev/stdout chiffre | cat'
 # A refusal leaves the --output file as it was: not there, or as it was.
 row "--output not created when refused" 1 \
   "quillmar-cipher: the text is too short to break: 5 characters; it needs at least 60 characters" \
