@@ -154,15 +154,16 @@ for odd in $'new\nline' $'esc\e[31mape' "-dash" "it's" "with space" $'\xff' "~ti
   row "missing file $(printf '%q' "$odd")" 1 "$(as_cat_says "$odd")" "" \
     '"$filter" -e -k K -- "$odd"'
 done
-# Every printable ASCII character alone, first and inside a name (the
-# places where a shell reads one otherwise), said as cat says it: '{' alone
-# is a word of the shell's own, beside others not. cat is asked once for all
-# the names of a place, one line each; the names said otherwise go to
-# standard error.
+# Every printable ASCII character but the letters and digits (of which a
+# few stand for all), alone, first and inside a name (the places where a
+# shell reads one otherwise), said as cat says it: '{' alone is a word of the
+# shell's own, beside others not. cat is asked once for all the names of a
+# place, one line each; the names said otherwise go to standard error.
 quoted_as_cat() {
-  local place=$1 code c name names=() differ=""
-  for code in $(seq 32 126); do
-    c=$(printf "\\$(printf %03o "$code")")
+  local place=$1 i c name names=() differ=""
+  local characters=' !"#$%&'\''()*+,-./:;<=>?@[\]^_`{|}~aZ0'
+  for ((i = 0; i < ${#characters}; i++)); do
+    c=${characters:i:1}
     case $place in
       alone) name=$c ;;
       first) name=${c}x ;;
