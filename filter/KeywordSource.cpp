@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include "Input.h"
 #include "Messages.h"
 #include "Quoting.h"
@@ -50,19 +52,23 @@ bool sameStream(const std::string& keyword, const std::string& input) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino && !S_ISREG(a.st_mode);
 }
 
+// Ends the filter, before the keyword is read, where an input is the keyword
+// file's stream: the keyword would leave it empty.
+void refuseOneStream(const std::string& keywordFile, const std::vector<std::string>& inputs) {
+  for (const std::string& input : inputs) {
+    if (!sameStream(keywordFile, input)) continue;
+    const std::string shown =
+        isStandardInput(input) ? std::string(Translated("standard input")) : Quoted(input);
+    Fail(2, Formatted(Translated("%s: the keyword file and this input are one stream, which "
+                                 "only one of them can read"),
+                      {shown}));
+  }
+}
+
 }  // namespace
 
 std::string ReadKeyword(const Options& options) {
-  if (options.keywordFile) {
-    for (const std::string& input : options.files) {
-      if (!sameStream(*options.keywordFile, input)) continue;
-      const std::string shown =
-          isStandardInput(input) ? std::string(Translated("standard input")) : Quoted(input);
-      Fail(2, Formatted(Translated("%s: the keyword file and this input are one stream, which "
-                                   "only one of them can read"),
-                        {shown}));
-    }
-  }
+  if (options.keywordFile) refuseOneStream(*options.keywordFile, options.files);
   std::string keyword = options.keywordFile ? readWhole(*options.keywordFile) : *options.keyword;
   // Before any mapping: with --text the stand-in of CR is a code, not a break.
   if (options.keywordFile) dropFinalLineBreak(keyword);
