@@ -349,6 +349,9 @@ row "LANGUAGE=de, a value for --text" 2 \
 row "LANGUAGE=de, QUILLMAR_SIMD=bogus" 2 \
   "quillmar-cipher: QUILLMAR_SIMD=bogus benennt keinen Vektorpfad; die Pfade sind $paths" "" \
   'LANGUAGE=de QUILLMAR_SIMD=bogus "$filter" -e -k K hallo'
+row "LANGUAGE=de, keyword file and input one stream" 2 \
+  "quillmar-cipher: Standardeingabe: die Schlüsselwortdatei und diese Eingabe sind ein Datenstrom, den nur eine von beiden lesen kann" \
+  "" 'printf "KEY\nhallo" | LANGUAGE=de "$filter" -e --keyword-file -'
 if locale -a | grep -qx de_DE.utf8; then
   row "LANG=de_DE.UTF-8" 2 \
     "quillmar-cipher: das Schlüsselwort ist leer" "" \
