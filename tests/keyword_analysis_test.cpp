@@ -249,6 +249,7 @@ class KeywordAnalysisTest : public QObject {
       }
       const QByteArray shots = qgetenv("QUILLMAR_SHOTS");
       if (!shots.isEmpty()) {
+        QTest::qWait(300);  // the charts lay themselves out after a change
         window.grab().save(
             QString::fromLocal8Bit(shots) +
             (dark ? QStringLiteral("/analysis-dark.png") : QStringLiteral("/analysis-light.png")));

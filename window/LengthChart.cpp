@@ -12,7 +12,7 @@ namespace quillmar {
 
 LengthChart::LengthChart(QWidget* parent)
     : ChartView(QStringLiteral("Schlüsselwortlängen"), parent) {
-  chart()->setTitle(QStringLiteral("Schlüsselwortlängen"));
+  chart()->setTitle(QStringLiteral("Schlüsselwortlängen (weniger Bits erklären besser)"));
 }
 
 void LengthChart::Show(const analysis::Analysis& analysis) {
@@ -55,7 +55,7 @@ void LengthChart::Show(const analysis::Analysis& analysis) {
   y->setRange(0, 8);
   y->setTickCount(5);
   y->setLabelFormat(QStringLiteral("%.0f"));
-  y->setTitleText(QStringLiteral("Bits je Zeichen (weniger erklärt besser)"));
+  y->setTitleText(QStringLiteral("Bits je Zeichen"));
   c->addAxis(x, Qt::AlignBottom);
   c->addAxis(y, Qt::AlignLeft);
   series->attachAxis(x);
