@@ -202,6 +202,37 @@ class KeywordAnalysisTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return ShownPlaintext(window) == before; }, 20000));
   }
 
+  // By keyboard alone: Tab reaches every control, each named for a screen
+  // reader, and Escape closes the window, from the plaintext too, which
+  // keeps Escape for itself elsewhere.
+  void theKeyboardAloneReachesEverything() {
+    QWidget owner;
+    auto* window = new KeywordAnalysis(
+        Encipher(Prose("analysis_de.txt"), "GEHEIM7"), [](const std::string&) {}, &owner);
+    QPointer<KeywordAnalysis> alive(window);
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(Settled(*window));
+    window->findChild<QComboBox*>("language")->setFocus();
+    QStringList reached;
+    for (int i = 0; i < 12; ++i) {
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY(focus);
+      const QString name = focus->objectName();
+      if (!reached.contains(name)) reached << name;
+      QVERIFY2(!focus->accessibleName().isEmpty() || qobject_cast<QPushButton*>(focus),
+               qPrintable(name));
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    for (const char* name : {"language", "verdict", "lengths", "keyword", "character", "column",
+                             "plaintext", "takeOver", "close"})
+      QVERIFY2(reached.contains(QLatin1String(name)), name);
+    window->findChild<quillmar::memo::TMemo*>("plaintext")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!alive);
+  }
+
   // From the input's menu command to the deciphered text: the keyword and
   // the mode reach the main window, and OK deciphers with them.
   void takingTheKeywordOverDeciphersWithIt() {
