@@ -9,8 +9,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -58,13 +60,21 @@ bool Settled(KeywordAnalysis& window) {
                          60000);
 }
 
+// Opens the input's context menu as the mouse does and chooses the entry,
+// which comes last, after the memo's own commands, with its shortcut shown.
 KeywordAnalysis* OpenFromMenu(Window& w) {
-  QAction* command = nullptr;
-  for (QAction* action : w.Memo1->actions()) {
-    if (action->text() == QStringLiteral("Schlüsselwort ermitteln …")) command = action;
-  }
-  if (!command) qFatal("the input has no command to find the keyword");
-  command->trigger();
+  const QPoint centre = w.Memo1->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, centre, w.Memo1->mapToGlobal(centre));
+  QApplication::sendEvent(w.Memo1, &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) qFatal("no context menu opened");
+  QAction* entry = menu->actions().last();
+  if (entry->text() != QStringLiteral("Schlüsselwort ermitteln …") ||
+      entry->shortcut() != QKeySequence(QStringLiteral("Ctrl+Shift+K")) ||
+      !menu->actions()[menu->actions().size() - 2]->isSeparator())
+    qFatal("the menu's last entry is %s", qPrintable(entry->text()));
+  menu->close();
+  entry->trigger();
   return w.form->findChild<KeywordAnalysis*>();
 }
 

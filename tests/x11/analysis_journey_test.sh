@@ -5,15 +5,18 @@
 # keyword over, presses OK, and compares the output with the filter's
 # deciphering under that keyword.
 #
-#   analysis_journey_test.sh QUILLMAR QUILLMAR-CIPHER CLIPBOARD_WAIT DATA-DIR
+#   analysis_journey_test.sh QUILLMAR QUILLMAR-CIPHER CLIPBOARD_WAIT DATA-DIR [SCREENSHOT.png]
+#
+# With a fifth argument it also saves a picture of the analysis window.
 set -euo pipefail
 
 app=$(realpath "$1")
 filter=$(realpath "$2")
 wait_for_copy=$(realpath "$3")
 data=$(realpath "$4")
+screenshot=${5:+$(realpath -m "$5")}
 source "$(dirname "$0")/../../tools/lib/x11.sh"
-run_in_xvfb 1280x1100 "$0" "$app" "$filter" "$wait_for_copy" "$data"
+run_in_xvfb 1280x1100 "$0" "$app" "$filter" "$wait_for_copy" "$data" ${screenshot:+"$screenshot"}
 
 work=$(mktemp -d)
 pid=""
@@ -67,6 +70,7 @@ xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 14)) sleep 0.2 "${click[@]}
 analysis=$(find_window 'Schlüsselwort ermitteln') || fail "the analysis window did not open"
 sleep 2 # the analysis of a few kilobytes takes a moment
 xdotool windowactivate --sync "$analysis" 2>/dev/null || true
+[ -z "$screenshot" ] || import -window "$analysis" "$screenshot"
 xdotool key --window "$analysis" alt+b # Übernehmen
 for _ in $(seq 50); do
   xdotool search --onlyvisible --name '^Schlüsselwort ermitteln$' >/dev/null 2>&1 || break
