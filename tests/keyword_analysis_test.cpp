@@ -75,7 +75,7 @@ KeywordAnalysis* OpenFromMenu(Window& w) {
     qFatal("the menu's last entry is %s", qPrintable(entry->text()));
   menu->close();
   entry->trigger();
-  return w.form->findChild<KeywordAnalysis*>();
+  return w.form->findChildren<KeywordAnalysis*>().last();  // the newest
 }
 
 // The filter run on the ciphertext in a file.
@@ -318,8 +318,14 @@ class KeywordAnalysisTest : public QObject {
     Window w;
     w.Memo1->Lines().Add(big);
     QVERIFY(OpenFromMenu(w));
-    QVERIFY(OpenFromMenu(w));  // asked again, the first gives way
-    w.form.reset();            // the main window closes under running work
+    KeywordAnalysis* second = OpenFromMenu(w);  // asked again, the first gives way
+    // The main window answers while the work runs.
+    QApplication::setActiveWindow(w.form.get());
+    w.Edit1->setFocus();
+    QTest::keyClicks(w.Edit1, "abc");
+    QCOMPARE(w.Edit1->Text(), std::string("ABC"));
+    QVERIFY(second->findChild<QProgressBar*>("progress")->isVisible());
+    w.form.reset();  // the main window closes under running work
   }
 };
 
