@@ -243,6 +243,22 @@ class KeywordAnalysisTest : public QObject {
     QTRY_VERIFY(!alive);
   }
 
+  // Ctrl+Shift+K opens the analysis from the input, where the memo takes
+  // most keys first, and from the keyword field.
+  void theShortcutOpensTheAnalysis() {
+    for (const char* field : {"Memo1", "Edit1"}) {
+      Window w;
+      w.Memo1->Lines().Add(Encipher(Prose("analysis_de.txt"), "GEHEIM7"));
+      auto* focus = w.find<QWidget>(field);
+      focus->setFocus();
+      QTest::keyClick(focus, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+      auto* window = w.form->findChild<KeywordAnalysis*>();
+      QVERIFY2(window && window->isVisible(), field);
+      QVERIFY(Settled(*window));
+      QCOMPARE(window->findChild<KeywordCells*>("keyword")->Keyword(), std::string("GEHEIM7"));
+    }
+  }
+
   // From the input's menu command to the deciphered text: the keyword and
   // the mode reach the main window, and OK deciphers with them.
   void takingTheKeywordOverDeciphersWithIt() {
