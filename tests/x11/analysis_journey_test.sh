@@ -64,8 +64,9 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -n "$menu" ] || fail "no context menu opened"
+sleep 0.5 # until the menu stands at its place and size and takes the mouse
 eval "$(xdotool getwindowgeometry --shell "$menu")"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 14)) sleep 0.2 "${click[@]}"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 14)) sleep 0.5 "${click[@]}"
 
 analysis=$(find_window 'Schlüsselwort ermitteln') || fail "the analysis window did not open"
 sleep 2 # the analysis of a few kilobytes takes a moment
