@@ -14,14 +14,16 @@ constexpr std::size_t kPiece = 1u << 20;
 // The analysis itself takes about this share of the time; the reading the rest.
 constexpr int kAnalysedPermille = 300;
 
-}  // namespace
-
+// The filter's defaults in the chosen language: the keyword field takes
+// capitals and digits only.
 analysis::AnalysisOptions WindowOptions(analysis::Language language) {
   analysis::AnalysisOptions options;
   options.language = language;
   options.keywordChars = analysis::KeywordChars::LettersDigits;
   return options;
 }
+
+}  // namespace
 
 std::optional<KeywordFinding> FindKeyword(std::string_view ciphertext, analysis::Language language,
                                           WorkControl& control) {
