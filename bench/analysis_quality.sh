@@ -27,6 +27,9 @@ source "$(dirname "$0")/../tools/lib/language-corpus.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 corpus_write held-out "$work/texts"
+echo "Texts from: $(corpus_versions fortunes fortunes-de debian-faq debian-faq-de maint-guide maint-guide-de \
+  tzdata netbase pci.ids libc6-dev "${HELD_OUT_PACKAGES[@]}" | paste -sd, | sed 's/,/, /g')"
+echo
 genres() { # LANG: the arguments naming its genres' files
   local file genre
   for file in "$work/texts/$1"-*.txt "$work/texts"/any-*.txt; do
