@@ -71,7 +71,7 @@ for size in 1 8; do
       for _ in 1 2 3; do
         /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$filter" --analyse --language "$language" \
           --max-length 1000 --output /dev/null "$work/cipher" >/dev/null || true
-        cat "$work/time" >>"$work/times"
+        tail -1 "$work/time" >>"$work/times"
       done
       found=$("$filter" --analyse --language "$language" --max-length 1000 --keyword-only "$work/cipher" || true)
       [ "$found" = "$key" ] && verdict=yes || verdict="no ($found)"
@@ -93,7 +93,7 @@ for length in default 1000000000; do
   for _ in 1 2 3; do
     /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$filter" --analyse "${option[@]}" \
       --keyword-only "$work/random" >/dev/null 2>&1 || true
-    cat "$work/time" >>"$work/times"
+    tail -1 "$work/time" >>"$work/times"
   done
   printf '| 3 MiB random bytes, --max-length %s | - | no | %.2f | %.2f | %.1f |\n' "$length" \
     "$(awk '{print $1}' "$work/times" | median)" "$(awk '{print $2 + $3}' "$work/times" | median)" \
