@@ -1,31 +1,29 @@
 #include "MemoText.h"
 
-#include <QChar>
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <utility>
-
-#include "SingleByteText.h"
 
 namespace quillmar::memo {
 namespace {
 
-enum class CharClass { Space, Word, Other };
+enum class CharClass { Space, Word, Separator };
 
+// The classes of Qt's text fields: white space; the punctuation marks that
+// part words; and everything else, so that "foo_bar", "§12" and "a€b" are
+// one word each. A stand-in counts as the code it stands for: a tab or a
+// no-break space is white space.
 CharClass classOf(char code) {
   static const std::array<CharClass, 256> classes = [] {
+    // The codes whose Windows-1252 characters Unicode calls white space.
+    static constexpr std::string_view kSpaces = " \t\n\v\f\r\xA0";
+    static constexpr std::string_view kSeparators = ".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\";
     std::array<CharClass, 256> table{};
-    for (std::size_t c = 0; c < 256; ++c) {
-      const auto byte = static_cast<std::uint8_t>(c);
-      if (c == ' ') {
-        table[c] = CharClass::Space;
-      } else if (!codepage::IsStandIn(byte) && QChar(codepage::ShownAs(byte)).isLetterOrNumber()) {
-        table[c] = CharClass::Word;
-      } else {
-        table[c] = CharClass::Other;
-      }
-    }
+    table.fill(CharClass::Word);
+    for (const char c : kSpaces) table[static_cast<unsigned char>(c)] = CharClass::Space;
+    for (const char c : kSeparators) table[static_cast<unsigned char>(c)] = CharClass::Separator;
     return table;
   }();
   return classes[static_cast<unsigned char>(code)];
@@ -81,6 +79,12 @@ std::size_t MemoText::PreviousWordStep(std::size_t pos) const {
   const CharClass end = classOf(codes[pos - 1]);
   while (pos > 0 && !pairEndsAt(codes, pos) && classOf(codes[pos - 1]) == end) --pos;
   return pos;
+}
+
+bool MemoText::IsWhiteSpace(std::size_t pos) const {
+  // The codes of a line break are not characters of their own.
+  return pos < codes_.size() && !pairAt(codes_, pos) && !pairEndsAt(codes_, pos + 1) &&
+         classOf(codes_[pos]) == CharClass::Space;
 }
 
 Span MemoText::WordAt(std::size_t pos) const {

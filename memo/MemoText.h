@@ -10,9 +10,10 @@
 // them (see Grouping). Changes the program makes replace the text outright and forget the
 // history, so that undo never brings back a text the user did not write.
 //
-// Words are runs of letters and digits, runs of spaces, and runs of the
-// other characters; a line break ends each. A paragraph is the text between
-// two line breaks.
+// Words are found as Qt's text fields find them: runs of white space, runs
+// of the punctuation marks that part words (. , ; - / ( ) and the like, but
+// not the underscore), and runs of all other characters; a line break ends
+// each. A paragraph is the text between two line breaks.
 
 #include <cstddef>
 #include <initializer_list>
@@ -42,6 +43,8 @@ class MemoText {
   // them; a line break is a step of its own.
   std::size_t PreviousWordStep(std::size_t pos) const;
   std::size_t NextWordStep(std::size_t pos) const;
+  // Whether the character at `pos` is white space.
+  bool IsWhiteSpace(std::size_t pos) const;
   // The word the character at `pos` belongs to; empty at a line break or
   // at the end of the text.
   Span WordAt(std::size_t pos) const;

@@ -304,6 +304,43 @@ class MemoOracleTest : public QObject {
     }
   }
 
+  // Where words start and end, for a double click, the word steps and the
+  // word deletes: an underscore joins a word, as in names of files and of
+  // identifiers; punctuation parts it.
+  void words_data() {
+    QTest::addColumn<QStringList>("steps");
+    const auto row = [](const char* name, const QStringList& steps) {
+      QTest::newRow(name) << steps;
+    };
+    // "foo_bar" is 0-6, "ein.datei-name_2" 8-23, "§12" 25-27, "(a€b)" 29-33,
+    // "x__y" 35-38; "zweite_Zeile" starts at 40.
+    row("double click on an identifier", {"dbl:1", "t:x"});
+    row("double click on an underscore", {"dbl:3", "t:x"});
+    row("double click in a file name", {"dbl:20", "t:x"});
+    row("double click on a section sign", {"dbl:25", "t:x"});
+    row("double click on a currency sign", {"dbl:31", "t:x"});
+    row("double click on a bracket", {"dbl:29", "t:x"});
+    row("double click on a run of underscores", {"dbl:36", "t:x"});
+    row("double click and drag over identifiers", {"dbldrag:1-42", "t:x"});
+    QStringList forward;
+    QStringList backward{"Ctrl+End"};
+    for (int i = 0; i < 14; ++i) {
+      forward << QStringLiteral("Ctrl+Right");
+      backward << QStringLiteral("Ctrl+Left");
+    }
+    row("word steps forward", forward);
+    row("word steps backward", backward);
+    row("selecting by words", {"Ctrl+Shift+Right", "Ctrl+Shift+Right", "Ctrl+Shift+Right", "t:x"});
+    row("deleting words backward",
+        {"Ctrl+End", "Ctrl+Backspace", "Up", "End", "Ctrl+Backspace", "Ctrl+Backspace"});
+    row("deleting words forward", {"Ctrl+Delete", "Ctrl+Delete", "Right", "Ctrl+Delete"});
+  }
+  void words() {
+    QFETCH(QStringList, steps);
+    compareWithQt(*oracle_, QStringLiteral("foo_bar ein.datei-name_2 \u00A712 (a\u20ACb) x__y\nzweite_Zeile"),
+                  steps);
+  }
+
   void viewAndMenu_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("text");
