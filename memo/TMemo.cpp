@@ -383,12 +383,14 @@ void TMemo::moveCursor(Caret to, bool select) {
 
 // Geometry --------------------------------------------------------------------
 
-std::size_t TMemo::lineAtY(int y) {
+std::optional<std::size_t> TMemo::lineAtY(int y) {
   const QRect area = textArea();
   const int lineHeight = renderer().LineHeight();
-  // Above the text but within the memo, in its margin, is the top line; above
-  // the memo, as a drag goes there, are the lines before it.
+  // Within the memo's top margin is the top line, unless that is the text's
+  // first, above which nothing is; above the memo, as a drag goes there,
+  // are the lines before it.
   const int below = y - area.top();
+  if (below < 0 && topLine_ == 0) return std::nullopt;
   int row = 0;
   if (below >= 0) {
     row = below / lineHeight;
@@ -397,11 +399,22 @@ std::size_t TMemo::lineAtY(int y) {
   }
   if (row >= 0) return topLine_ + static_cast<std::size_t>(row);
   const auto up = static_cast<std::size_t>(-row);
-  return topLine_ > up ? topLine_ - up : 0;
+  if (up > topLine_) return std::nullopt;
+  return topLine_ - up;
+}
+
+std::optional<LineWrap::Line> TMemo::textLineAtY(int y) {
+  const std::optional<std::size_t> line = lineAtY(y);
+  if (!line || wrap().LineCountUpTo(text_.Codes(), *line + 1) <= *line) return std::nullopt;
+  return wrap_.LineAt(text_.Codes(), *line);
 }
 
 Caret TMemo::CaretAt(QPoint point) {
-  return renderer().CaretAtX(text_.Codes(), wrap().LineAt(text_.Codes(), lineAtY(point.y())),
+  // Above the text's first line is its start and below its last line its
+  // end, as Qt's text field finds them, wherever the pointer is across.
+  const std::optional<LineWrap::Line> line = textLineAtY(point.y());
+  if (!line) return {point.y() < textArea().top() ? 0 : text_.Size()};
+  return renderer().CaretAtX(text_.Codes(), *line,
                              std::int64_t{point.x() - textArea().left()} * 64);
 }
 

@@ -184,8 +184,11 @@ class TMemo : public QFrame {
   int fullyVisibleLines();
   std::size_t cursorLine();
   std::size_t lineOf(Caret caret);
-  // The visual line at height `y` in the memo, above or below the view too.
-  std::size_t lineAtY(int y);
+  // The visual line at height `y` in the memo, above or below the view too,
+  // maybe past the text's last line; none above its first.
+  std::optional<std::size_t> lineAtY(int y);
+  // That line, where the text has it.
+  std::optional<LineWrap::Line> textLineAtY(int y);
   QRect cursorRect();
   QRect caretRect(Caret caret);
 

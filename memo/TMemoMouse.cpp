@@ -176,11 +176,11 @@ void TMemo::extendByParagraphs(std::size_t pos) {
 }
 
 bool TMemo::overText(QPoint point) {
+  const std::optional<LineWrap::Line> line = textLineAtY(point.y());
+  if (!line) return false;
   const Caret caret = CaretAt(point);
-  const std::string& codes = text_.Codes();
-  const LineWrap::Line line = wrap().LineAt(codes, lineAtY(point.y()));
-  return caret.pos >= line.start &&
-         point.x() - textArea().left() < renderer().XOf(codes, line, line.end) / 64;
+  return caret.pos >= line->start &&
+         point.x() - textArea().left() < renderer().XOf(text_.Codes(), *line, line->end) / 64;
 }
 
 void TMemo::autoScroll() {

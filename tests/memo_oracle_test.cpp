@@ -92,23 +92,32 @@ const QList<std::pair<const char*, QKeySequence::StandardKey>>& editingKeys() {
   return keys;
 }
 
-// Presses on the second line of `text`, holds the pointer `below` pixels
-// under the view for `ms` milliseconds, and releases there.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a distance in pixels, then a time
-MemoState holdBelow(Subject& subject, const QString& text, int below, int ms) {
-  MemoOracle::run(subject, text, {});
+// After the steps `before` on `text`, presses on the character at offset
+// `at`, holds the pointer `beyond` pixels under the view (above it where
+// negative) for `ms` milliseconds, and releases there.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): an offset, a distance in pixels, then a time
+MemoState holdOutside(Subject& subject, const QString& text, const QStringList& before, int at, int beyond,
+                      int ms) {
+  MemoOracle::run(subject, text, before);
   QWidget* target = subject.mouseTarget();
-  const QRect second = subject.characterRect(static_cast<int>(text.indexOf(u'\n')) + 1);
-  const QPoint press(second.left() + second.width() / 4, second.center().y());
-  const QPoint out(target->width() / 2, target->height() + below);
+  const QRect pressed = subject.characterRect(at);
+  const QPoint press(pressed.left() + pressed.width() / 4, pressed.center().y());
+  const QPoint out(target->width() / 2, beyond > 0 ? target->height() + beyond : beyond);
   QTest::mousePress(target, Qt::LeftButton, {}, press);
-  QTest::mouseMove(target, QPoint(press.x(), target->height() - 2));
+  QTest::mouseMove(target, QPoint(press.x(), beyond > 0 ? target->height() - 2 : 1));
   QCursor::setPos(target->mapToGlobal(out));  // where Qt's scrolling looks for the pointer
   QTest::mouseMove(target, out);
   QTest::qWait(ms);
   QTest::mouseRelease(target, Qt::LeftButton, {}, out);
   QCoreApplication::processEvents();
   return subject.state();
+}
+
+// Lines "Zeile 1" to "Zeile `count`", without a line break after the last.
+QString manyLines(int count) {
+  QStringList lines;
+  for (int i = 1; i <= count; ++i) lines << QStringLiteral("Zeile %1").arg(i);
+  return lines.join(u'\n');
 }
 
 }  // namespace
@@ -288,7 +297,8 @@ class MemoOracleTest : public QObject {
       const char* name = subject == &memo ? "memo" : "Qt";
       QList<int> scrolled;
       for (const int below : {4, 60}) {
-        const MemoState state = holdBelow(*subject, many, below, 700);
+        const MemoState state =
+            holdOutside(*subject, many, {}, static_cast<int>(many.indexOf(u'\n')) + 1, below, 700);
         const QString selected = state.text.mid(std::min(state.cursor, state.anchor),
                                                 std::abs(state.cursor - state.anchor));
         QVERIFY2(selected.startsWith(QStringLiteral("Zeile 2\n")), name);
@@ -339,6 +349,27 @@ class MemoOracleTest : public QObject {
     QFETCH(QStringList, steps);
     compareWithQt(*oracle_, QStringLiteral("foo_bar ein.datei-name_2 \u00A712 (a\u20ACb) x__y\nzweite_Zeile"),
                   steps);
+  }
+
+  // A drag held past the view's edge until the scrolling reaches the
+  // text's end or start selects all the way there.
+  void autoScrollToTheEnds_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<int>("pressAt");
+    QTest::addColumn<int>("beyond");
+    const int lastLine = static_cast<int>(manyLines(59).lastIndexOf(u'\n')) + 1;
+    QTest::newRow("below the view") << QStringList() << 8 << 60;
+    QTest::newRow("above the view") << QStringList{"Ctrl+End"} << lastLine + 2 << -60;
+  }
+  void autoScrollToTheEnds() {
+    QFETCH(QStringList, before);
+    QFETCH(int, pressAt);
+    QFETCH(int, beyond);
+    MemoSubject memo(oracle_->memo());
+    PlainSubject plain(oracle_->plain());
+    const MemoState ours = holdOutside(memo, manyLines(59), before, pressAt, beyond, 1000);
+    const MemoState qts = holdOutside(plain, manyLines(59), before, pressAt, beyond, 1000);
+    QVERIFY2(ours == qts, qPrintable(ours.differences(qts)));
   }
 
   void viewAndMenu_data() {
