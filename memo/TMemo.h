@@ -200,7 +200,8 @@ class TMemo : public QFrame {
   void selectByPointer(std::size_t anchor, Caret to);
   // Whether the pointer is over a character, not beside the text.
   bool overText(QPoint point);
-  // A step of scrolling while the pointer is held outside the view.
+  // A step of scrolling while the pointer is held outside the view, or
+  // while dragged text is held near its edges.
   void autoScroll();
   // Drags the selection; where it moves out, it leaves the memo.
   void startDrag();
@@ -238,7 +239,7 @@ class TMemo : public QFrame {
   bool toldSelection_ = false;  // whether screen readers last heard of a selection
   QBasicTimer dragScrollTimer_;
   bool dragging_ = false;
-  QPoint dragPoint_;
+  QPoint dragPoint_;  // where the pointer or the dragged text was last
   QBasicTimer tripleClickTimer_;
   // What the last double or triple click took, while the selection grows by
   // its unit; empty otherwise.

@@ -185,10 +185,18 @@ bool TMemo::overText(QPoint point) {
 
 void TMemo::autoScroll() {
   // As Qt's text fields: one line a step, the steps the quicker the
-  // farther the pointer is from the view.
-  const QRect visible = contentsRect();
+  // farther the pointer is from the view. Text dragged over the memo
+  // scrolls it already near its edges, so that it can be dropped on lines
+  // out of view; a selection grows with the scrolling.
+  QRect visible = contentsRect();
   const QPoint pos = dragPoint_;
-  extendByPointer(CaretAt(pos), pos.x());
+  if (dropCaret_) {
+    const int marginX = std::min(visible.width() / 3, 20);
+    const int marginY = std::min(visible.height() / 3, 20);
+    visible.adjust(marginX, marginY, -marginX, -marginY);
+  } else {
+    extendByPointer(CaretAt(pos), pos.x());
+  }
   const int deltaY = std::max(pos.y() - visible.top(), visible.bottom() - pos.y()) - visible.height();
   const int deltaX = std::max(pos.x() - visible.left(), visible.right() - pos.x()) - visible.width();
   const int delta = std::max({deltaX, deltaY, 7});
@@ -219,10 +227,15 @@ void TMemo::dragEnterEvent(QDragEnterEvent* event) {
 void TMemo::dragMoveEvent(QDragMoveEvent* event) {
   if (!event->mimeData()->hasText()) return;
   event->acceptProposedAction();
-  showDropCaret(CaretAt(event->position().toPoint()));
+  dragPoint_ = event->position().toPoint();
+  showDropCaret(CaretAt(dragPoint_));
+  if (!dragScrollTimer_.isActive()) dragScrollTimer_.start(100, this);
 }
 
-void TMemo::dragLeaveEvent(QDragLeaveEvent* /*event*/) { showDropCaret(std::nullopt); }
+void TMemo::dragLeaveEvent(QDragLeaveEvent* /*event*/) {
+  dragScrollTimer_.stop();
+  showDropCaret(std::nullopt);
+}
 
 void TMemo::showDropCaret(std::optional<Caret> caret) {
   if (dropCaret_ == caret) return;
@@ -232,6 +245,7 @@ void TMemo::showDropCaret(std::optional<Caret> caret) {
 }
 
 void TMemo::dropEvent(QDropEvent* event) {
+  dragScrollTimer_.stop();
   showDropCaret(std::nullopt);
   if (!event->mimeData()->hasText()) return;
   const std::size_t at = text_.Snap(CaretAt(event->position().toPoint()).pos);

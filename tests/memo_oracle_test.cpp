@@ -393,6 +393,13 @@ class MemoOracleTest : public QObject {
     row("Ctrl+wheel back", many, {"Ctrl+End", "wheel:120@Ctrl", "wheel:120@Ctrl"});
     row("Shift+wheel back", many, {"Ctrl+End", "wheel:120@Shift"});
     row("select all after scrolling", many, {"Ctrl+End", "Ctrl+A"});
+    // "Zeile" of the first line dragged to the last, and of the last to the first.
+    const QString forty = manyLines(40);
+    const QString inLast = QString::number(forty.lastIndexOf(u'\n') + 2);
+    row("a drag held at the bottom edge scrolls to drop out of view", forty,
+        {"dbl:1", "dndedge:1-bottom"});
+    row("a drag held at the top edge scrolls to drop out of view", forty,
+        {"Ctrl+End", "dbl:" + inLast, "dndedge:" + inLast + "-top"});
   }
   void viewAndMenu() {
     QFETCH(QStringList, steps);
