@@ -151,7 +151,16 @@ bool MemoText::continuesErasing(std::size_t from, std::size_t to, Grouping group
   const Step& newest = undo_.back();
   // Backspace takes the character before the run, Delete the one after it.
   return newest.single && newest.last == Last::Removed &&
-         (to == newest.from || from == newest.from) && codes_.compare(from, to - from, "\r\n") != 0;
+         ((to == newest.from && from >= newest.erasesFrom) || from == newest.from) &&
+         codes_.compare(from, to - from, "\r\n") != 0;
+}
+
+std::size_t MemoText::erasingBound(std::size_t from, std::size_t to) const {
+  if (undo_.empty()) return 0;
+  const Step& newest = undo_.back();
+  const bool inTyped = newest.last == Last::Inserted && newest.insertion == insertions_ &&
+                       from >= newest.from && to == newest.from + newest.insertedLength;
+  return inTyped ? newest.from : 0;
 }
 
 Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted, Grouping grouping) {
@@ -162,6 +171,7 @@ Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted, Grou
   const bool endsWithBreak = length >= 2 && inserted.compare(length - 2, 2, "\r\n") == 0;
   const bool typing = continuesTyping(from, to, grouping);
   const bool erasing = continuesErasing(from, to, grouping);
+  const std::size_t erasesFrom = erasingBound(from, to);
   undo_.reserve(undo_.size() + 1);
   if (typing) {
     codes_.insert(from, inserted);
@@ -189,6 +199,7 @@ Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted, Grou
         grouping == Grouping::Closed || (length > 0 ? endsWithBreak : newest.removed == "\r\n");
     newest.last = lineBreak ? Last::LineBreak : length > 0 ? Last::Inserted : Last::Removed;
     newest.single = grouping == Grouping::Erased && newest.last == Last::Removed;
+    newest.erasesFrom = erasesFrom;
   }
   if (length > 0) newest.insertion = ++insertions_;
   redo_.clear();

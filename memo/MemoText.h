@@ -65,7 +65,8 @@ class MemoText {
     // starts a step of its own.
     Typed,
     // One character deleted by Backspace or Delete: it continues a run of
-    // such deletions right beside it. A line break is a step of its own.
+    // such deletions right beside it. A line break is a step of its own, and
+    // so is a run of Backspace from text just typed into the text before it.
     Erased,
     // Anything else (a paste, Enter, a cut, a word deleted): a step of its
     // own, though typing right after it may continue it.
@@ -106,10 +107,15 @@ class MemoText {
     Last last = Last::Inserted;
     bool single = false;        // one deletion of a run, not a step of its own
     std::size_t insertion = 0;  // which insertion the step made last
+    // How far back a run of Backspace may go on: it began in the text just
+    // typed, which Qt's text field takes back apart from the text before it.
+    std::size_t erasesFrom = 0;
   };
   // Whether an edit joins the newest step, and how.
   bool continuesTyping(std::size_t from, std::size_t to, Grouping grouping) const;
   bool continuesErasing(std::size_t from, std::size_t to, Grouping grouping) const;
+  // Where a run of Backspace that starts by erasing [from, to) has to stop.
+  std::size_t erasingBound(std::size_t from, std::size_t to) const;
 
   // Applies a step and returns the one that takes it back; where memory
   // runs out, changes nothing.

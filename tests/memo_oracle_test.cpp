@@ -221,6 +221,9 @@ class MemoOracleTest : public QObject {
                                       "Ctrl+Y", "Ctrl+Y", "Ctrl+Y"});
     row("typing after an undo drops the redo",
         {"Ctrl+End", "t:ab", "Ctrl+Z", "t:c", "Ctrl+Y", "Ctrl+Z"});
+    row("typing into old text, then Backspace past it",
+        {"Down", "Right", "Right", "t:ab", "Backspace", "Backspace", "Backspace", "Backspace",
+         "Ctrl+Z", "Ctrl+Z"});
   }
   void undoSteps() {
     QFETCH(QStringList, steps);
