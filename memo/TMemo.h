@@ -127,17 +127,22 @@ class TMemo : public QFrame {
  private:
   friend class TStrings;
 
+  // When a screen reader hears of the cursor: where it moved, before the
+  // selection or after it; or where it stays too; or not at all.
+  enum class CaretNews { IfMoved, AfterSelection, Always, Never };
+
   // The program's changes: not undo steps.
   void assignByProgram(std::string codes);
   void appendLineByProgram(std::string_view line);
   // The user's change of [from, to) into `codes`; the cursor goes after them.
   void edit(std::size_t from, std::size_t to, std::string codes,
-            MemoText::Grouping grouping = MemoText::Grouping::Alone);
+            MemoText::Grouping grouping = MemoText::Grouping::Alone,
+            CaretNews caretNews = CaretNews::IfMoved);
   // Runs `step`, which changes the text and returns where the codes it put
   // in stand, after taking out `takes`; then moves the cursor after them,
   // lets the view follow and tells screen readers.
   template <typename Step>
-  void change(Span takes, Step step);
+  void change(Span takes, CaretNews caretNews, Step step);
   void afterChange(std::size_t from);
   // Shows a change the user made from `from` on.
   void showChange(std::size_t from, QRect oldCursor, std::size_t oldTop);
@@ -157,7 +162,7 @@ class TMemo : public QFrame {
   // Where a motion takes the cursor.
   Caret target(Motion motion);
   std::size_t stepBoundaries(std::size_t pos, int steps) const;
-  void moveCursor(Caret to, bool select);
+  void moveCursor(Caret to, bool select, CaretNews caretNews = CaretNews::IfMoved);
   bool hasSelection() const { return caret_.pos != anchor_; }
   void setPrimarySelection() const;
 
@@ -209,8 +214,9 @@ class TMemo : public QFrame {
   // Tells a screen reader, if one listens, of a change or of the cursor.
   // The codes of `span` as shown, if a screen reader listens; else nothing.
   QString shownToScreenReader(Span span) const;
-  void tellChange(std::size_t from, const QString& removed, std::size_t insertedLength);
-  void tellCursor();
+  void tellChange(std::size_t from, const QString& removed, std::size_t insertedLength,
+                  CaretNews caretNews = CaretNews::IfMoved);
+  void tellCursor(CaretNews caretNews = CaretNews::IfMoved);
   void scrollTo(std::size_t topLine);
   void ensureCursorVisible();
   void showCursorNow();
@@ -236,7 +242,9 @@ class TMemo : public QFrame {
 
   QBasicTimer blinkTimer_;
   bool cursorShown_ = false;
-  bool toldSelection_ = false;  // whether screen readers last heard of a selection
+  // The cursor and the anchor as screen readers last heard of them.
+  std::size_t toldCursor_ = 0;
+  std::size_t toldAnchor_ = 0;
   QBasicTimer dragScrollTimer_;
   bool dragging_ = false;
   QPoint dragPoint_;  // where the pointer or the dragged text was last
