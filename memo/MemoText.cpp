@@ -143,7 +143,7 @@ bool MemoText::continuesTyping(std::size_t from, std::size_t to, Grouping groupi
   if (grouping != Grouping::Typed || from != to || undo_.empty()) return false;
   const Step& newest = undo_.back();
   return newest.last == Last::Inserted && newest.insertion == insertions_ &&
-         newest.from + newest.insertedLength == from;
+         newest.typedAt.value_or(newest.from + newest.insertedLength) == from;
 }
 
 bool MemoText::continuesErasing(std::size_t from, std::size_t to, Grouping grouping) const {
@@ -176,6 +176,7 @@ Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted, Grou
   if (typing) {
     codes_.insert(from, inserted);
     undo_.back().insertedLength += length;
+    if (undo_.back().typedAt) *undo_.back().typedAt += length;
   } else if (erasing) {
     Step& newest = undo_.back();
     std::string removed = codes_.substr(from, to - from);
@@ -206,6 +207,18 @@ Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted, Grou
   return {from, from + length};
 }
 
+Span MemoText::Drop(std::size_t from, std::size_t to, std::string inserted, std::size_t typedAt,
+                    std::size_t droppedAt) {
+  const Span span = Edit(from, to, std::move(inserted));
+  Step& newest = undo_.back();
+  newest.typedAt = typedAt;
+  newest.undoneAt = droppedAt;
+  // Whether typing may join the step depends on the dropped text before the
+  // cursor, not on the text the move shifted past it.
+  newest.last = pairEndsAt(codes_, typedAt) && typedAt >= from + 2 ? Last::LineBreak : Last::Inserted;
+  return span;
+}
+
 Span MemoText::takeBack(std::vector<Step>& steps, std::vector<Step>& inverses) {
   if (steps.empty()) return {};
   // Whatever may run out of memory runs before the step leaves its list.
@@ -219,6 +232,11 @@ Span MemoText::takeBack(std::vector<Step>& steps, std::vector<Step>& inverses) {
 Span MemoText::Undo() { return takeBack(undo_, redo_); }
 
 Span MemoText::Redo() { return takeBack(redo_, undo_); }
+
+std::optional<std::size_t> MemoText::UndoCursor() const {
+  if (undo_.empty()) return std::nullopt;
+  return undo_.back().undoneAt;
+}
 
 Span MemoText::UndoTakes() const {
   if (undo_.empty()) return {};

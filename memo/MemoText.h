@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,12 +84,21 @@ class MemoText {
   Span Edit(std::size_t from, std::size_t to, std::string inserted,
             Grouping grouping = Grouping::Alone);
 
+  // Text dragged and dropped, replacing [from, to) by `inserted` as Edit
+  // does; as in Qt's text field, typing right after it continues its step
+  // at `typedAt`, where the cursor then stands, and undoing it puts the
+  // cursor back at `droppedAt`, where the text was dropped.
+  Span Drop(std::size_t from, std::size_t to, std::string inserted, std::size_t typedAt,
+            std::size_t droppedAt);
+
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }
   // Each returns the codes the step put back; where memory runs out, each
   // throws std::bad_alloc and changes nothing.
   Span Undo();
   Span Redo();
+  // Where the next undo puts the cursor, where not after the codes it puts back.
+  std::optional<std::size_t> UndoCursor() const;
   // The codes the next undo or redo takes out.
   Span UndoTakes() const;
   Span RedoTakes() const;
@@ -110,6 +120,10 @@ class MemoText {
     // How far back a run of Backspace may go on: it began in the text just
     // typed, which Qt's text field takes back apart from the text before it.
     std::size_t erasesFrom = 0;
+    // Where typing continues the step, if not at the end of its insertion,
+    // and where undoing it puts the cursor, if not after what it puts back.
+    std::optional<std::size_t> typedAt = std::nullopt;
+    std::optional<std::size_t> undoneAt = std::nullopt;
   };
   // Whether an edit joins the newest step, and how.
   bool continuesTyping(std::size_t from, std::size_t to, Grouping grouping) const;

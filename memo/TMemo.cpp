@@ -132,13 +132,13 @@ void TMemo::appendLineByProgram(std::string_view line) {
 }
 
 template <typename Step>
-void TMemo::change(Span takes, CaretNews caretNews, Step step) {
+void TMemo::change(Span takes, CaretNews caretNews, Step step, std::optional<std::size_t> caretAt) {
   const QRect oldCursor = cursorRect();
   const std::size_t oldTop = topLine_;
   const QString removed = shownToScreenReader(takes);
   // Where memory runs out in the step, nothing has changed.
   const Span span = step();
-  caret_ = {text_.Snap(span.end)};
+  caret_ = {text_.Snap(caretAt.value_or(span.end))};
   anchor_ = caret_.pos;
   afterChange(span.start);
   try {
@@ -159,6 +159,18 @@ void TMemo::edit(std::size_t from, std::size_t to, std::string codes, MemoText::
     preferredX_ = -1;
     return span;
   });
+}
+
+void TMemo::drop(Span replaced, std::string codes, std::size_t typedAt, std::size_t droppedAt) {
+  change(
+      replaced, CaretNews::IfMoved,
+      [&] {
+        const Span span =
+            text_.Drop(replaced.start, replaced.end, std::move(codes), typedAt, droppedAt);
+        preferredX_ = -1;
+        return span;
+      },
+      typedAt);
 }
 
 void TMemo::Replace(Span span, std::string codes) {
@@ -311,7 +323,9 @@ void TMemo::PasteFromClipboard() {
 }
 
 void TMemo::Undo() {
-  if (text_.CanUndo()) change(text_.UndoTakes(), CaretNews::IfMoved, [this] { return text_.Undo(); });
+  if (text_.CanUndo())
+    change(text_.UndoTakes(), CaretNews::IfMoved, [this] { return text_.Undo(); },
+           text_.UndoCursor());
 }
 
 void TMemo::Redo() {

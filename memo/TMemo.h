@@ -141,8 +141,12 @@ class TMemo : public QFrame {
   // Runs `step`, which changes the text and returns where the codes it put
   // in stand, after taking out `takes`; then moves the cursor after them,
   // lets the view follow and tells screen readers.
+  // The cursor goes to `caretAt` instead, where given.
   template <typename Step>
-  void change(Span takes, CaretNews caretNews, Step step);
+  void change(Span takes, CaretNews caretNews, Step step,
+              std::optional<std::size_t> caretAt = std::nullopt);
+  // Dropped text replaces `replaced`; see MemoText::Drop.
+  void drop(Span replaced, std::string codes, std::size_t typedAt, std::size_t droppedAt);
   void afterChange(std::size_t from);
   // Shows a change the user made from `from` on.
   void showChange(std::size_t from, QRect oldCursor, std::size_t oldTop);

@@ -260,16 +260,17 @@ void TMemo::dropEvent(QDropEvent* event) {
       // The move is one step: the codes between the selection and the
       // drop trade places with it.
       if (at < moved.start) {
+        const std::size_t end = at + moved.Length();
         dropped += codes.substr(at, moved.start - at);
-        edit(at, moved.end, std::move(dropped));
-        moveCursor({at + moved.Length()}, false);
+        drop({at, moved.end}, std::move(dropped), end, at);
       } else if (at > moved.end) {
-        edit(moved.start, at, codes.substr(moved.end, at - moved.end) + dropped);
+        drop({moved.start, at}, codes.substr(moved.end, at - moved.end) + dropped, at, at);
       } else {
-        edit(moved.start, moved.end, std::move(dropped));
+        drop(moved, std::move(dropped), moved.end, at);
       }
     } else {
-      edit(at, at, std::move(dropped));
+      const std::size_t end = at + dropped.size();
+      drop({at, at}, std::move(dropped), end, at);
     }
   } catch (const std::bad_alloc&) {
     ui::ReportOutOfMemoryLater(window(), ui::OutOfMemoryOutcome::NothingChanged);

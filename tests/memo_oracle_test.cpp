@@ -224,6 +224,12 @@ class MemoOracleTest : public QObject {
     row("typing into old text, then Backspace past it",
         {"Down", "Right", "Right", "t:ab", "Backspace", "Backspace", "Backspace", "Backspace",
          "Ctrl+Z", "Ctrl+Z"});
+    row("typing after a drop that moved text forward",
+        {"drag:0-5", "dnd:2-8", "t:xy", "Ctrl+Z", "Ctrl+Z"});
+    row("typing after a drop that moved text backward",
+        {"dbl:20", "dnd:20-3", "t:xy", "Ctrl+Z", "Ctrl+Z"});
+    row("typing after a drop that copied text", {"drag:0-5", "dnd:2-8@Ctrl", "t:xy", "Ctrl+Z", "Ctrl+Z"});
+    row("typing after a drop onto the selection", {"drag:0-5", "dnd:2-4", "t:xy", "Ctrl+Z", "Ctrl+Z"});
   }
   void undoSteps() {
     QFETCH(QStringList, steps);
