@@ -215,7 +215,8 @@ Span MemoText::Drop(std::size_t from, std::size_t to, std::string inserted, std:
   newest.undoneAt = droppedAt;
   // Whether typing may join the step depends on the dropped text before the
   // cursor, not on the text the move shifted past it.
-  newest.last = pairEndsAt(codes_, typedAt) && typedAt >= from + 2 ? Last::LineBreak : Last::Inserted;
+  newest.last =
+      pairEndsAt(codes_, typedAt) && typedAt >= from + 2 ? Last::LineBreak : Last::Inserted;
   return span;
 }
 

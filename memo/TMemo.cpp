@@ -123,7 +123,9 @@ void TMemo::appendLineByProgram(std::string_view line) {
   text_.Append({needsBreak ? "\r\n" : "", line, "\r\n"});
   // The view stays where it was, and so does the cursor, but at the text's
   // end, where it stays as Qt's text field keeps it: after the new line.
-  const auto follow = [&](std::size_t pos) { return pos == oldSize ? text_.Size() : text_.Snap(pos); };
+  const auto follow = [&](std::size_t pos) {
+    return pos == oldSize ? text_.Size() : text_.Snap(pos);
+  };
   caret_.pos = follow(caret_.pos);
   anchor_ = follow(anchor_);
   afterChange(oldSize);
@@ -217,10 +219,9 @@ void TMemo::tellCursor(CaretNews caretNews) {
   toldCursor_ = caret_.pos;
   toldAnchor_ = anchor_;
   if (!QAccessible::isActive()) return;
-  const bool tellsCaret = caretNews == CaretNews::Always ||
-                          ((caretNews == CaretNews::IfMoved ||
-                            caretNews == CaretNews::AfterSelection) &&
-                           moved);
+  const bool tellsCaret =
+      caretNews == CaretNews::Always ||
+      ((caretNews == CaretNews::IfMoved || caretNews == CaretNews::AfterSelection) && moved);
   const auto tellSelection = [&] {
     if (!selectionChanged) return;
     const Span selected = Selection();
@@ -323,13 +324,15 @@ void TMemo::PasteFromClipboard() {
 }
 
 void TMemo::Undo() {
-  if (text_.CanUndo())
-    change(text_.UndoTakes(), CaretNews::IfMoved, [this] { return text_.Undo(); },
-           text_.UndoCursor());
+  if (!text_.CanUndo()) return;
+  const std::optional<std::size_t> cursor = text_.UndoCursor();
+  const auto undo = [this] { return text_.Undo(); };
+  change(text_.UndoTakes(), CaretNews::IfMoved, undo, cursor);
 }
 
 void TMemo::Redo() {
-  if (text_.CanRedo()) change(text_.RedoTakes(), CaretNews::IfMoved, [this] { return text_.Redo(); });
+  if (text_.CanRedo())
+    change(text_.RedoTakes(), CaretNews::IfMoved, [this] { return text_.Redo(); });
 }
 
 void TMemo::setPrimarySelection() const {

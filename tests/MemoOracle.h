@@ -389,8 +389,9 @@ class MemoOracle {
     const QPoint start = from + QPoint(QApplication::startDragDistance() + 2, 0);
     QTimer::singleShot(0, target, [=] {
       for (const QPoint p : {start, (start + to) / 2, to, to}) send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-      QTimer::singleShot(holdMs, target,
-                         [=] { send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton); });
+      QTimer::singleShot(holdMs, target, [=] {
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+      });
     });
     send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseMove, start, Qt::NoButton, Qt::LeftButton);

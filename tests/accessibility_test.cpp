@@ -78,7 +78,8 @@ struct Change {
 void selectFirstFour(QAccessibleInterface* face) { face->textInterface()->setSelection(0, 0, 4); }
 
 void pressKeys(QWidget* widget, const QList<QKeyCombination>& keys) {
-  for (const QKeyCombination key : keys) QTest::keyClick(widget, key.key(), key.keyboardModifiers());
+  for (const QKeyCombination key : keys)
+    QTest::keyClick(widget, key.key(), key.keyboardModifiers());
 }
 
 // Moves, selections by Shift, and Ctrl+A with and without a selection.

@@ -95,9 +95,9 @@ const QList<std::pair<const char*, QKeySequence::StandardKey>>& editingKeys() {
 // After the steps `before` on `text`, presses on the character at offset
 // `at`, holds the pointer `beyond` pixels under the view (above it where
 // negative) for `ms` milliseconds, and releases there.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): an offset, a distance in pixels, then a time
-MemoState holdOutside(Subject& subject, const QString& text, const QStringList& before, int at, int beyond,
-                      int ms) {
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): an offset, pixels, then a time
+MemoState holdOutside(Subject& subject, const QString& text, const QStringList& before, int at,
+                      int beyond, int ms) {
   MemoOracle::run(subject, text, before);
   QWidget* target = subject.mouseTarget();
   const QRect pressed = subject.characterRect(at);
@@ -228,8 +228,10 @@ class MemoOracleTest : public QObject {
         {"drag:0-5", "dnd:2-8", "t:xy", "Ctrl+Z", "Ctrl+Z"});
     row("typing after a drop that moved text backward",
         {"dbl:20", "dnd:20-3", "t:xy", "Ctrl+Z", "Ctrl+Z"});
-    row("typing after a drop that copied text", {"drag:0-5", "dnd:2-8@Ctrl", "t:xy", "Ctrl+Z", "Ctrl+Z"});
-    row("typing after a drop onto the selection", {"drag:0-5", "dnd:2-4", "t:xy", "Ctrl+Z", "Ctrl+Z"});
+    row("typing after a drop that copied text",
+        {"drag:0-5", "dnd:2-8@Ctrl", "t:xy", "Ctrl+Z", "Ctrl+Z"});
+    row("typing after a drop onto the selection",
+        {"drag:0-5", "dnd:2-4", "t:xy", "Ctrl+Z", "Ctrl+Z"});
   }
   void undoSteps() {
     QFETCH(QStringList, steps);
@@ -356,7 +358,8 @@ class MemoOracleTest : public QObject {
   }
   void words() {
     QFETCH(QStringList, steps);
-    compareWithQt(*oracle_, QStringLiteral("foo_bar ein.datei-name_2 \u00A712 (a\u20ACb) x__y\nzweite_Zeile"),
+    compareWithQt(*oracle_,
+                  QStringLiteral("foo_bar ein.datei-name_2 \u00A712 (a\u20ACb) x__y\nzweite_Zeile"),
                   steps);
   }
 
