@@ -274,7 +274,7 @@ void TMemo::deleteSelectionOr(Motion motion) {
     edit(Selection().start, Selection().end, {});
     return;
   }
-  const std::size_t other = target(motion).pos;
+  const std::size_t other = startMotion(motion).pos;
   // Backspace and Delete run on in one undo step; a word deleted is a step of its own.
   const bool oneCharacter = motion == Motion::PreviousChar || motion == Motion::NextChar;
   // Qt's text field selects a word to delete it: screen readers hear of the
@@ -358,7 +358,7 @@ std::size_t TMemo::lineOf(Caret caret) {
   return line;
 }
 
-Caret TMemo::target(Motion motion) {
+Caret TMemo::startMotion(Motion motion) {
   const std::string& codes = text_.Codes();
   switch (motion) {
     case Motion::PreviousChar:
@@ -658,7 +658,7 @@ void TMemo::moveBy(Motion motion, bool select) {
     moveCursor({motion == Motion::PreviousChar ? Selection().start : Selection().end}, false);
     return;
   }
-  moveCursor(target(motion), select);
+  moveCursor(startMotion(motion), select);
 }
 
 bool TMemo::atFirstOrLastLine(Motion motion) {

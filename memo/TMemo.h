@@ -163,8 +163,10 @@ class TMemo : public QFrame {
   // Whether a vertical motion finds no line to go to.
   bool atFirstOrLastLine(Motion motion);
 
-  // Where a motion takes the cursor.
-  Caret target(Motion motion);
+  // Starts a motion and returns where it takes the cursor: a vertical one
+  // keeps the x it started from (preferredX_), a page scrolls the view by
+  // as many lines as the cursor goes.
+  Caret startMotion(Motion motion);
   std::size_t stepBoundaries(std::size_t pos, int steps) const;
   void moveCursor(Caret to, bool select, CaretNews caretNews = CaretNews::IfMoved);
   bool hasSelection() const { return caret_.pos != anchor_; }
