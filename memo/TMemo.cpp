@@ -736,7 +736,7 @@ void TMemo::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
-QMenu* TMemo::createStandardContextMenu() {
+QMenu* TMemo::CreateStandardContextMenu() {
   // Qt's own texts for a text field's menu, in the user's language.
   const auto label = [](const char* text, Key key) {
     return QCoreApplication::translate("QWidgetTextControl", text) + u'\t' +
@@ -781,7 +781,7 @@ QMenu* TMemo::createStandardContextMenu() {
 void TMemo::contextMenuEvent(QContextMenuEvent* event) {
   // As Qt's text field opens it: the menu does not wait, and it goes when it
   // closes, or with the memo should that go first.
-  QMenu* menu = createStandardContextMenu();
+  QMenu* menu = CreateStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }

@@ -73,7 +73,7 @@ class TMemo : public QFrame {
   void Undo();
   void Redo();
   // The menu of these commands, in the user's language; the caller owns it.
-  QMenu* createStandardContextMenu();
+  QMenu* CreateStandardContextMenu();
 
   // The cursor and the selection, for the memo's accessible interface as for
   // any caller: positions in the memo's codes, points in its coordinates.

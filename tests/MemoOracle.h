@@ -199,7 +199,7 @@ class MemoSubject : public Subject {
     fillCommon(s);
     return s;
   }
-  QMenu* contextMenu() override { return memo_->createStandardContextMenu(); }
+  QMenu* contextMenu() override { return memo_->CreateStandardContextMenu(); }
   QRect characterRect(int offset) override {
     const QRect onScreen = accessible()->characterRect(offset);
     return QRect(memo_->mapFromGlobal(onScreen.topLeft()), onScreen.size());

@@ -377,7 +377,7 @@ class MainWindowTest : public QObject {
   void contextMenusSpeakTheUsersLanguage() {
     // This test runs under a German locale (see CMakeLists.txt).
     Window w;
-    for (auto* menu : {w.Edit1->createStandardContextMenu(), w.Memo1->createStandardContextMenu()}) {
+    for (auto* menu : {w.Edit1->createStandardContextMenu(), w.Memo1->CreateStandardContextMenu()}) {
       const std::unique_ptr<QMenu> owned(menu);
       QStringList texts;
       for (const QAction* action : menu->actions())

@@ -372,7 +372,7 @@ class MemoTest : public QObject {
     QTest::keyClicks(w.Memo1, "abc");
     QTest::keyClick(w.Memo1, Qt::Key_A, Qt::ControlModifier);
     QApplication::clipboard()->clear();
-    std::unique_ptr<QMenu> menu(w.Memo1->createStandardContextMenu());
+    std::unique_ptr<QMenu> menu(w.Memo1->CreateStandardContextMenu());
     QStringList enabled;
     for (const QAction* action : menu->actions()) {
       if (!action->isSeparator() && action->isEnabled())
