@@ -89,11 +89,11 @@ int TMemo::fullyVisibleLines() {
 
 // Reading -------------------------------------------------------------------
 
-QString TMemo::ShownText() const { return codepage::fromSingleByte(text_.Codes()); }
+QString TMemo::shownText() const { return codepage::fromSingleByte(text_.Codes()); }
 
-std::size_t TMemo::LineCount() { return wrap().LineCount(text_.Codes()); }
+std::size_t TMemo::lineCount() { return wrap().LineCount(text_.Codes()); }
 
-std::string TMemo::LineCodes(std::size_t line) {
+std::string TMemo::lineCodes(std::size_t line) {
   const LineWrap::Line found = wrap().LineAt(text_.Codes(), line);
   return text_.Codes().substr(found.start, found.end - found.start);
 }

@@ -57,14 +57,6 @@ class TMemo : public QFrame {
   const std::string& Text() const { return text_.Codes(); }
   TStrings& Lines() { return lines_; }
 
-  // What the memo shows, with '\n' for each line break.
-  QString ShownText() const;
-
-  // The lines as they wrap at the memo's width: how many there are, and
-  // the codes each shows (without its line break).
-  std::size_t LineCount();
-  std::string LineCodes(std::size_t line);
-
   // The user's commands, as the keyboard and the context menu give them.
   void SelectAll();
   void CopyToClipboard() const;
@@ -126,6 +118,11 @@ class TMemo : public QFrame {
 
  private:
   friend class TStrings;
+  // Tests read what the memo shows through it, see TMemoTestSeam.h.
+  friend class TMemoTestSeam;
+  QString shownText() const;
+  std::size_t lineCount();
+  std::string lineCodes(std::size_t line);
 
   // When a screen reader hears of the cursor: where it moved, before the
   // selection or after it; or where it stays too; or not at all.

@@ -59,6 +59,7 @@
 #include "Accessibility.h"
 #include "InputMethodStep.h"
 #include "TMemo.h"
+#include "TMemoTestSeam.h"
 
 namespace quillmar::testing {
 
@@ -187,7 +188,7 @@ class MemoSubject : public Subject {
   }
   MemoState state() override {
     MemoState s;
-    s.text = memo_->ShownText();
+    s.text = memo::TMemoTestSeam(*memo_).ShownText();
     QAccessibleTextInterface* text = accessible();
     s.cursor = s.anchor = text->cursorPosition();
     if (text->selectionCount() > 0) {
