@@ -47,6 +47,19 @@ class TStrings {
 // The memo keeps its text as codes and lays out only the lines it shows, so
 // that a text of any size, a single line of megabytes included, opens, runs
 // and takes typing at once.
+//
+// Which file holds which of its jobs:
+//   TMemo.cpp             the text and its changes, undo, the clipboard, the
+//                         keys, the cursor's motion, the view and its
+//                         geometry, painting, the wheel, the context menu,
+//                         focus and timers
+//   TMemoMouse.cpp        clicks, selecting by pointer, scrolling while the
+//                         pointer or dragged text is held at the edge, the
+//                         middle button, drag and drop
+//   TMemoInputMethod.cpp  input methods: their queries, their events and the
+//                         text they compose
+//   TMemoAccessible.cpp   what screen readers read and change (its own class)
+//   TMemoTestSeam.h       what tests read of it directly
 class TMemo : public QFrame {
   Q_OBJECT
 
