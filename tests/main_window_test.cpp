@@ -219,7 +219,8 @@ class MainWindowTest : public QObject {
     for (auto* memo : {w.Memo1, w.Memo2}) {
       const std::string word(85, 'W');
       memo->Lines().Add(word);
-      QCOMPARE(TMemoTestSeam(*memo).LineCount(), 4u);  // 85 letters at 31 to 42 a line, and the empty last line
+      // 85 letters at 31 to 42 a line, and the empty last line
+      QCOMPARE(TMemoTestSeam(*memo).LineCount(), 4u);
       const std::size_t width = TMemoTestSeam(*memo).LineCodes(0).size();
       QVERIFY(width >= 31 && width <= 42);
       QCOMPARE(TMemoTestSeam(*memo).LineCodes(1).size(), width);
@@ -379,7 +380,8 @@ class MainWindowTest : public QObject {
   void contextMenusSpeakTheUsersLanguage() {
     // This test runs under a German locale (see CMakeLists.txt).
     Window w;
-    for (auto* menu : {w.Edit1->createStandardContextMenu(), w.Memo1->CreateStandardContextMenu()}) {
+    for (auto* menu :
+         {w.Edit1->createStandardContextMenu(), w.Memo1->CreateStandardContextMenu()}) {
       const std::unique_ptr<QMenu> owned(menu);
       QStringList texts;
       for (const QAction* action : menu->actions())

@@ -37,7 +37,8 @@ void perform(Window& w, const QString& step) {
   } else if (what == QLatin1String("key")) {
     QTest::keyClicks(w.Edit1, arg);
   } else if (what == QLatin1String("erase")) {
-    while (!TMemoTestSeam(*w.Memo1).ShownText().isEmpty()) QTest::keyClick(w.Memo1, Qt::Key_Backspace);
+    while (!TMemoTestSeam(*w.Memo1).ShownText().isEmpty())
+      QTest::keyClick(w.Memo1, Qt::Key_Backspace);
   } else if (what == QLatin1String("mode")) {
     chooseMode(w, arg.toInt());
   } else {
