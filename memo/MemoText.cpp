@@ -1,31 +1,29 @@
 #include "MemoText.h"
 
-#include <QChar>
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <utility>
-
-#include "SingleByteText.h"
 
 namespace quillmar::memo {
 namespace {
 
-enum class CharClass { Space, Word, Other };
+enum class CharClass { Space, Word, Separator };
 
+// The classes of Qt's text fields: white space; the punctuation marks that
+// part words; and everything else, so that "foo_bar", "§12" and "a€b" are
+// one word each. A stand-in counts as the code it stands for: a tab or a
+// no-break space is white space.
 CharClass classOf(char code) {
   static const std::array<CharClass, 256> classes = [] {
+    // The codes whose Windows-1252 characters Unicode calls white space.
+    static constexpr std::string_view kSpaces = " \t\n\v\f\r\xA0";
+    static constexpr std::string_view kSeparators = ".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\";
     std::array<CharClass, 256> table{};
-    for (std::size_t c = 0; c < 256; ++c) {
-      const auto byte = static_cast<std::uint8_t>(c);
-      if (c == ' ') {
-        table[c] = CharClass::Space;
-      } else if (!codepage::IsStandIn(byte) && QChar(codepage::ShownAs(byte)).isLetterOrNumber()) {
-        table[c] = CharClass::Word;
-      } else {
-        table[c] = CharClass::Other;
-      }
-    }
+    table.fill(CharClass::Word);
+    for (const char c : kSpaces) table[static_cast<unsigned char>(c)] = CharClass::Space;
+    for (const char c : kSeparators) table[static_cast<unsigned char>(c)] = CharClass::Separator;
     return table;
   }();
   return classes[static_cast<unsigned char>(code)];
@@ -81,6 +79,12 @@ std::size_t MemoText::PreviousWordStep(std::size_t pos) const {
   const CharClass end = classOf(codes[pos - 1]);
   while (pos > 0 && !pairEndsAt(codes, pos) && classOf(codes[pos - 1]) == end) --pos;
   return pos;
+}
+
+bool MemoText::IsWhiteSpace(std::size_t pos) const {
+  // The codes of a line break are not characters of their own.
+  return pos < codes_.size() && !pairAt(codes_, pos) && !pairEndsAt(codes_, pos + 1) &&
+         classOf(codes_[pos]) == CharClass::Space;
 }
 
 Span MemoText::WordAt(std::size_t pos) const {
@@ -139,7 +143,7 @@ bool MemoText::continuesTyping(std::size_t from, std::size_t to, Grouping groupi
   if (grouping != Grouping::Typed || from != to || undo_.empty()) return false;
   const Step& newest = undo_.back();
   return newest.last == Last::Inserted && newest.insertion == insertions_ &&
-         newest.from + newest.insertedLength == from;
+         newest.typedAt.value_or(newest.from + newest.insertedLength) == from;
 }
 
 bool MemoText::continuesErasing(std::size_t from, std::size_t to, Grouping grouping) const {
@@ -147,7 +151,16 @@ bool MemoText::continuesErasing(std::size_t from, std::size_t to, Grouping group
   const Step& newest = undo_.back();
   // Backspace takes the character before the run, Delete the one after it.
   return newest.single && newest.last == Last::Removed &&
-         (to == newest.from || from == newest.from) && codes_.compare(from, to - from, "\r\n") != 0;
+         ((to == newest.from && from >= newest.erasesFrom) || from == newest.from) &&
+         codes_.compare(from, to - from, "\r\n") != 0;
+}
+
+std::size_t MemoText::erasingBound(std::size_t from, std::size_t to) const {
+  if (undo_.empty()) return 0;
+  const Step& newest = undo_.back();
+  const bool inTyped = newest.last == Last::Inserted && newest.insertion == insertions_ &&
+                       from >= newest.from && to == newest.from + newest.insertedLength;
+  return inTyped ? newest.from : 0;
 }
 
 Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted, Grouping grouping) {
@@ -158,10 +171,12 @@ Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted, Grou
   const bool endsWithBreak = length >= 2 && inserted.compare(length - 2, 2, "\r\n") == 0;
   const bool typing = continuesTyping(from, to, grouping);
   const bool erasing = continuesErasing(from, to, grouping);
+  const std::size_t erasesFrom = erasingBound(from, to);
   undo_.reserve(undo_.size() + 1);
   if (typing) {
     codes_.insert(from, inserted);
     undo_.back().insertedLength += length;
+    if (undo_.back().typedAt) *undo_.back().typedAt += length;
   } else if (erasing) {
     Step& newest = undo_.back();
     std::string removed = codes_.substr(from, to - from);
@@ -185,10 +200,24 @@ Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted, Grou
         grouping == Grouping::Closed || (length > 0 ? endsWithBreak : newest.removed == "\r\n");
     newest.last = lineBreak ? Last::LineBreak : length > 0 ? Last::Inserted : Last::Removed;
     newest.single = grouping == Grouping::Erased && newest.last == Last::Removed;
+    newest.erasesFrom = erasesFrom;
   }
   if (length > 0) newest.insertion = ++insertions_;
   redo_.clear();
   return {from, from + length};
+}
+
+Span MemoText::Drop(std::size_t from, std::size_t to, std::string inserted, std::size_t typedAt,
+                    std::size_t droppedAt) {
+  const Span span = Edit(from, to, std::move(inserted));
+  Step& newest = undo_.back();
+  newest.typedAt = typedAt;
+  newest.undoneAt = droppedAt;
+  // Whether typing may join the step depends on the dropped text before the
+  // cursor, not on the text the move shifted past it.
+  newest.last =
+      pairEndsAt(codes_, typedAt) && typedAt >= from + 2 ? Last::LineBreak : Last::Inserted;
+  return span;
 }
 
 Span MemoText::takeBack(std::vector<Step>& steps, std::vector<Step>& inverses) {
@@ -204,6 +233,11 @@ Span MemoText::takeBack(std::vector<Step>& steps, std::vector<Step>& inverses) {
 Span MemoText::Undo() { return takeBack(undo_, redo_); }
 
 Span MemoText::Redo() { return takeBack(redo_, undo_); }
+
+std::optional<std::size_t> MemoText::UndoCursor() const {
+  if (undo_.empty()) return std::nullopt;
+  return undo_.back().undoneAt;
+}
 
 Span MemoText::UndoTakes() const {
   if (undo_.empty()) return {};

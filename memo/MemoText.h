@@ -10,12 +10,14 @@
 // them (see Grouping). Changes the program makes replace the text outright and forget the
 // history, so that undo never brings back a text the user did not write.
 //
-// Words are runs of letters and digits, runs of spaces, and runs of the
-// other characters; a line break ends each. A paragraph is the text between
-// two line breaks.
+// Words are found as Qt's text fields find them: runs of white space, runs
+// of the punctuation marks that part words (. , ; - / ( ) and the like, but
+// not the underscore), and runs of all other characters; a line break ends
+// each. A paragraph is the text between two line breaks.
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,8 @@ class MemoText {
   // them; a line break is a step of its own.
   std::size_t PreviousWordStep(std::size_t pos) const;
   std::size_t NextWordStep(std::size_t pos) const;
+  // Whether the character at `pos` is white space.
+  bool IsWhiteSpace(std::size_t pos) const;
   // The word the character at `pos` belongs to; empty at a line break or
   // at the end of the text.
   Span WordAt(std::size_t pos) const;
@@ -62,7 +66,8 @@ class MemoText {
     // starts a step of its own.
     Typed,
     // One character deleted by Backspace or Delete: it continues a run of
-    // such deletions right beside it. A line break is a step of its own.
+    // such deletions right beside it. A line break is a step of its own, and
+    // so is a run of Backspace from text just typed into the text before it.
     Erased,
     // Anything else (a paste, Enter, a cut, a word deleted): a step of its
     // own, though typing right after it may continue it.
@@ -79,12 +84,21 @@ class MemoText {
   Span Edit(std::size_t from, std::size_t to, std::string inserted,
             Grouping grouping = Grouping::Alone);
 
+  // Text dragged and dropped, replacing [from, to) by `inserted` as Edit
+  // does; as in Qt's text field, typing right after it continues its step
+  // at `typedAt`, where the cursor then stands, and undoing it puts the
+  // cursor back at `droppedAt`, where the text was dropped.
+  Span Drop(std::size_t from, std::size_t to, std::string inserted, std::size_t typedAt,
+            std::size_t droppedAt);
+
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }
   // Each returns the codes the step put back; where memory runs out, each
   // throws std::bad_alloc and changes nothing.
   Span Undo();
   Span Redo();
+  // Where the next undo puts the cursor, where not after the codes it puts back.
+  std::optional<std::size_t> UndoCursor() const;
   // The codes the next undo or redo takes out.
   Span UndoTakes() const;
   Span RedoTakes() const;
@@ -103,10 +117,19 @@ class MemoText {
     Last last = Last::Inserted;
     bool single = false;        // one deletion of a run, not a step of its own
     std::size_t insertion = 0;  // which insertion the step made last
+    // How far back a run of Backspace may go on: it began in the text just
+    // typed, which Qt's text field takes back apart from the text before it.
+    std::size_t erasesFrom = 0;
+    // Where typing continues the step, if not at the end of its insertion,
+    // and where undoing it puts the cursor, if not after what it puts back.
+    std::optional<std::size_t> typedAt = std::nullopt;
+    std::optional<std::size_t> undoneAt = std::nullopt;
   };
   // Whether an edit joins the newest step, and how.
   bool continuesTyping(std::size_t from, std::size_t to, Grouping grouping) const;
   bool continuesErasing(std::size_t from, std::size_t to, Grouping grouping) const;
+  // Where a run of Backspace that starts by erasing [from, to) has to stop.
+  std::size_t erasingBound(std::size_t from, std::size_t to) const;
 
   // Applies a step and returns the one that takes it back; where memory
   // runs out, changes nothing.

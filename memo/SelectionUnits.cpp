@@ -13,12 +13,12 @@ bool breakAt(const std::string& codes, std::size_t pos) { return codes.compare(p
 Span WordUnderPointer(const MemoText& text, std::size_t pos) {
   const std::string& codes = text.Codes();
   pos = text.Snap(pos);
-  const bool onSpace = pos < codes.size() && codes[pos] == ' ';
+  const bool onSpace = text.IsWhiteSpace(pos);
   if (pos < codes.size() && !onSpace && !breakAt(codes, pos)) return text.WordAt(pos);
   // At a paragraph's end right after spaces there is no word to take.
-  if (!onSpace && pos > 0 && codes[pos - 1] == ' ') return {pos, pos};
+  if (!onSpace && pos > 0 && text.IsWhiteSpace(pos - 1)) return {pos, pos};
   std::size_t before = pos;
-  while (before > 0 && codes[before - 1] == ' ') --before;
+  while (before > 0 && text.IsWhiteSpace(before - 1)) --before;
   if (before == 0 || (before >= 2 && breakAt(codes, before - 2))) return {before, before};
   return {text.WordAt(before - 1).start, before};
 }

@@ -89,11 +89,11 @@ int TMemo::fullyVisibleLines() {
 
 // Reading -------------------------------------------------------------------
 
-QString TMemo::ShownText() const { return codepage::fromSingleByte(text_.Codes()); }
+QString TMemo::shownText() const { return codepage::fromSingleByte(text_.Codes()); }
 
-std::size_t TMemo::LineCount() { return wrap().LineCount(text_.Codes()); }
+std::size_t TMemo::lineCount() { return wrap().LineCount(text_.Codes()); }
 
-std::string TMemo::LineCodes(std::size_t line) {
+std::string TMemo::lineCodes(std::size_t line) {
   const LineWrap::Line found = wrap().LineAt(text_.Codes(), line);
   return text_.Codes().substr(found.start, found.end - found.start);
 }
@@ -110,7 +110,8 @@ void TMemo::assignByProgram(std::string codes) {
   preedit_ = {};  // the text it was composed in is gone
   afterChange(0);
   update();
-  tellChange(0, removed, text_.Size());
+  // Qt's text field tells its new cursor even where it stays at the start.
+  tellChange(0, removed, text_.Size(), CaretNews::Always);
 }
 
 void TMemo::appendLineByProgram(std::string_view line) {
@@ -120,27 +121,31 @@ void TMemo::appendLineByProgram(std::string_view line) {
   const std::size_t oldSize = codes.size();
   const bool needsBreak = !codes.empty() && !codes.ends_with("\r\n");
   text_.Append({needsBreak ? "\r\n" : "", line, "\r\n"});
-  // The cursor and the view stay where they were.
-  caret_.pos = text_.Snap(caret_.pos);
-  anchor_ = text_.Snap(anchor_);
+  // The view stays where it was, and so does the cursor, but at the text's
+  // end, where it stays as Qt's text field keeps it: after the new line.
+  const auto follow = [&](std::size_t pos) {
+    return pos == oldSize ? text_.Size() : text_.Snap(pos);
+  };
+  caret_.pos = follow(caret_.pos);
+  anchor_ = follow(anchor_);
   afterChange(oldSize);
   update();
   tellChange(oldSize, {}, text_.Size() - oldSize);
 }
 
 template <typename Step>
-void TMemo::change(Span takes, Step step) {
+void TMemo::change(Span takes, CaretNews caretNews, Step step, std::optional<std::size_t> caretAt) {
   const QRect oldCursor = cursorRect();
   const std::size_t oldTop = topLine_;
   const QString removed = shownToScreenReader(takes);
   // Where memory runs out in the step, nothing has changed.
   const Span span = step();
-  caret_ = {text_.Snap(span.end)};
+  caret_ = {text_.Snap(caretAt.value_or(span.end))};
   anchor_ = caret_.pos;
   afterChange(span.start);
   try {
     showChange(span.start, oldCursor, oldTop);
-    tellChange(span.start, removed, span.end - span.start);
+    tellChange(span.start, removed, span.end - span.start, caretNews);
   } catch (const std::bad_alloc&) {
     // The change is made; only laying out the lines up to the cursor did
     // not fit. The view stays where it was.
@@ -149,12 +154,25 @@ void TMemo::change(Span takes, Step step) {
   }
 }
 
-void TMemo::edit(std::size_t from, std::size_t to, std::string codes, MemoText::Grouping grouping) {
-  change({from, to}, [&] {
+void TMemo::edit(std::size_t from, std::size_t to, std::string codes, MemoText::Grouping grouping,
+                 CaretNews caretNews) {
+  change({from, to}, caretNews, [&] {
     const Span span = text_.Edit(from, to, std::move(codes), grouping);
     preferredX_ = -1;
     return span;
   });
+}
+
+void TMemo::drop(Span replaced, std::string codes, std::size_t typedAt, std::size_t droppedAt) {
+  change(
+      replaced, CaretNews::IfMoved,
+      [&] {
+        const Span span =
+            text_.Drop(replaced.start, replaced.end, std::move(codes), typedAt, droppedAt);
+        preferredX_ = -1;
+        return span;
+      },
+      typedAt);
 }
 
 void TMemo::Replace(Span span, std::string codes) {
@@ -167,8 +185,12 @@ QString TMemo::shownToScreenReader(Span span) const {
       std::string_view(text_.Codes()).substr(span.start, span.Length()));
 }
 
-void TMemo::tellChange(std::size_t from, const QString& removed, std::size_t insertedLength) {
-  if (!QAccessible::isActive()) return;
+void TMemo::tellChange(std::size_t from, const QString& removed, std::size_t insertedLength,
+                       CaretNews caretNews) {
+  if (!QAccessible::isActive()) {
+    tellCursor(caretNews);
+    return;
+  }
   // One event for the change, as Qt's text field sends it: a replacement as
   // an update, else an insertion or a removal.
   const int offset = text_.ShownOffset(from);
@@ -183,21 +205,36 @@ void TMemo::tellChange(std::size_t from, const QString& removed, std::size_t ins
     QAccessibleTextInsertEvent event(this, offset, inserted);
     QAccessible::updateAccessibility(&event);
   }
-  tellCursor();
+  tellCursor(caretNews);
 }
 
-void TMemo::tellCursor() {
-  // A selection that goes is news too: it is told as an empty one at the cursor.
-  const bool hadSelection = std::exchange(toldSelection_, hasSelection());
+void TMemo::tellCursor(CaretNews caretNews) {
+  // As Qt's text field tells them: the cursor where it moved, the selection
+  // where it changed and was or is one (its end told as an empty one at the
+  // cursor); the selection first where the two are set together.
+  const bool moved = caret_.pos != toldCursor_;
+  const bool hadSelection = toldCursor_ != toldAnchor_;
+  const bool selectionChanged =
+      (moved || anchor_ != toldAnchor_) && (hasSelection() || hadSelection);
+  toldCursor_ = caret_.pos;
+  toldAnchor_ = anchor_;
   if (!QAccessible::isActive()) return;
-  QAccessibleTextCursorEvent cursor(this, text_.ShownOffset(caret_.pos));
-  QAccessible::updateAccessibility(&cursor);
-  if (hasSelection() || hadSelection) {
+  const bool tellsCaret =
+      caretNews == CaretNews::Always ||
+      ((caretNews == CaretNews::IfMoved || caretNews == CaretNews::AfterSelection) && moved);
+  const auto tellSelection = [&] {
+    if (!selectionChanged) return;
     const Span selected = Selection();
     QAccessibleTextSelectionEvent event(this, text_.ShownOffset(selected.start),
                                         text_.ShownOffset(selected.end));
     QAccessible::updateAccessibility(&event);
+  };
+  if (caretNews == CaretNews::AfterSelection) tellSelection();
+  if (tellsCaret) {
+    QAccessibleTextCursorEvent cursor(this, text_.ShownOffset(caret_.pos));
+    QAccessible::updateAccessibility(&cursor);
   }
+  if (caretNews != CaretNews::AfterSelection) tellSelection();
 }
 
 void TMemo::afterChange(std::size_t from) {
@@ -237,12 +274,15 @@ void TMemo::deleteSelectionOr(Motion motion) {
     edit(Selection().start, Selection().end, {});
     return;
   }
-  const std::size_t other = target(motion).pos;
+  const std::size_t other = startMotion(motion).pos;
   // Backspace and Delete run on in one undo step; a word deleted is a step of its own.
   const bool oneCharacter = motion == Motion::PreviousChar || motion == Motion::NextChar;
+  // Qt's text field selects a word to delete it: screen readers hear of the
+  // cursor even where it stays.
   if (other != caret_.pos)
     edit(std::min(caret_.pos, other), std::max(caret_.pos, other), {},
-         oneCharacter ? MemoText::Grouping::Erased : MemoText::Grouping::Alone);
+         oneCharacter ? MemoText::Grouping::Erased : MemoText::Grouping::Alone,
+         oneCharacter ? CaretNews::IfMoved : CaretNews::Always);
 }
 
 void TMemo::pasteFrom(const QMimeData* source) {
@@ -255,13 +295,14 @@ void TMemo::pasteFrom(const QMimeData* source) {
 }
 
 void TMemo::SelectAll() {
-  // The view stays where it is, as in Qt's text field.
+  // The view stays where it is, as in Qt's text field, which tells a screen
+  // reader only of the selection.
   anchor_ = 0;
   caret_ = {text_.Size()};
   showCursorNow();
   update();
   updateMicroFocus();
-  tellCursor();
+  tellCursor(CaretNews::Never);
 }
 
 void TMemo::CopyToClipboard() const {
@@ -283,11 +324,15 @@ void TMemo::PasteFromClipboard() {
 }
 
 void TMemo::Undo() {
-  if (text_.CanUndo()) change(text_.UndoTakes(), [this] { return text_.Undo(); });
+  if (!text_.CanUndo()) return;
+  const std::optional<std::size_t> cursor = text_.UndoCursor();
+  const auto undo = [this] { return text_.Undo(); };
+  change(text_.UndoTakes(), CaretNews::IfMoved, undo, cursor);
 }
 
 void TMemo::Redo() {
-  if (text_.CanRedo()) change(text_.RedoTakes(), [this] { return text_.Redo(); });
+  if (text_.CanRedo())
+    change(text_.RedoTakes(), CaretNews::IfMoved, [this] { return text_.Redo(); });
 }
 
 void TMemo::setPrimarySelection() const {
@@ -313,7 +358,7 @@ std::size_t TMemo::lineOf(Caret caret) {
   return line;
 }
 
-Caret TMemo::target(Motion motion) {
+Caret TMemo::startMotion(Motion motion) {
   const std::string& codes = text_.Codes();
   switch (motion) {
     case Motion::PreviousChar:
@@ -368,27 +413,29 @@ void TMemo::SetCursorPosition(std::size_t pos) { moveCursor({pos}, false); }
 
 void TMemo::SetSelection(std::size_t anchor, Caret cursor) {
   anchor_ = text_.Snap(anchor);
-  moveCursor(cursor, true);
+  moveCursor(cursor, true, CaretNews::AfterSelection);
 }
 
-void TMemo::moveCursor(Caret to, bool select) {
+void TMemo::moveCursor(Caret to, bool select, CaretNews caretNews) {
   caret_ = {text_.Snap(to.pos), to.atLineEnd};
   if (!select) anchor_ = caret_.pos;
   ensureCursorVisible();
   showCursorNow();
   update();
   if (select) setPrimarySelection();
-  tellCursor();
+  tellCursor(caretNews);
 }
 
 // Geometry --------------------------------------------------------------------
 
-std::size_t TMemo::lineAtY(int y) {
+std::optional<std::size_t> TMemo::lineAtY(int y) {
   const QRect area = textArea();
   const int lineHeight = renderer().LineHeight();
-  // Above the text but within the memo, in its margin, is the top line; above
-  // the memo, as a drag goes there, are the lines before it.
+  // Within the memo's top margin is the top line, unless that is the text's
+  // first, above which nothing is; above the memo, as a drag goes there,
+  // are the lines before it.
   const int below = y - area.top();
+  if (below < 0 && topLine_ == 0) return std::nullopt;
   int row = 0;
   if (below >= 0) {
     row = below / lineHeight;
@@ -397,11 +444,22 @@ std::size_t TMemo::lineAtY(int y) {
   }
   if (row >= 0) return topLine_ + static_cast<std::size_t>(row);
   const auto up = static_cast<std::size_t>(-row);
-  return topLine_ > up ? topLine_ - up : 0;
+  if (up > topLine_) return std::nullopt;
+  return topLine_ - up;
+}
+
+std::optional<LineWrap::Line> TMemo::textLineAtY(int y) {
+  const std::optional<std::size_t> line = lineAtY(y);
+  if (!line || wrap().LineCountUpTo(text_.Codes(), *line + 1) <= *line) return std::nullopt;
+  return wrap_.LineAt(text_.Codes(), *line);
 }
 
 Caret TMemo::CaretAt(QPoint point) {
-  return renderer().CaretAtX(text_.Codes(), wrap().LineAt(text_.Codes(), lineAtY(point.y())),
+  // Above the text's first line is its start and below its last line its
+  // end, as Qt's text field finds them, wherever the pointer is across.
+  const std::optional<LineWrap::Line> line = textLineAtY(point.y());
+  if (!line) return {point.y() < textArea().top() ? 0 : text_.Size()};
+  return renderer().CaretAtX(text_.Codes(), *line,
                              std::int64_t{point.x() - textArea().left()} * 64);
 }
 
@@ -574,7 +632,9 @@ void TMemo::run(Command command) {
     case Command::DeleteToParagraphEnd: {
       const std::size_t lineBreak = text_.Codes().find("\r\n", caret_.pos);
       const std::size_t end = lineBreak == std::string::npos ? text_.Size() : lineBreak;
-      if (end != anchor_) edit(std::min(anchor_, end), std::max(anchor_, end), {});
+      if (end != anchor_)
+        edit(std::min(anchor_, end), std::max(anchor_, end), {}, MemoText::Grouping::Alone,
+             CaretNews::Always);
       return;
     }
     case Command::InsertLineBreak:
@@ -598,7 +658,7 @@ void TMemo::moveBy(Motion motion, bool select) {
     moveCursor({motion == Motion::PreviousChar ? Selection().start : Selection().end}, false);
     return;
   }
-  moveCursor(target(motion), select);
+  moveCursor(startMotion(motion), select);
 }
 
 bool TMemo::atFirstOrLastLine(Motion motion) {
@@ -676,7 +736,7 @@ void TMemo::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
-QMenu* TMemo::createStandardContextMenu() {
+QMenu* TMemo::CreateStandardContextMenu() {
   // Qt's own texts for a text field's menu, in the user's language.
   const auto label = [](const char* text, Key key) {
     return QCoreApplication::translate("QWidgetTextControl", text) + u'\t' +
@@ -721,7 +781,7 @@ QMenu* TMemo::createStandardContextMenu() {
 void TMemo::contextMenuEvent(QContextMenuEvent* event) {
   // As Qt's text field opens it: the menu does not wait, and it goes when it
   // closes, or with the memo should that go first.
-  QMenu* menu = createStandardContextMenu();
+  QMenu* menu = CreateStandardContextMenu();
   // The commands the owner gave the memo (QWidget::addAction) follow its own.
   if (!actions().isEmpty()) {
     menu->addSeparator();

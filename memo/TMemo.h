@@ -47,6 +47,19 @@ class TStrings {
 // The memo keeps its text as codes and lays out only the lines it shows, so
 // that a text of any size, a single line of megabytes included, opens, runs
 // and takes typing at once.
+//
+// Which file holds which of its jobs:
+//   TMemo.cpp             the text and its changes, undo, the clipboard, the
+//                         keys, the cursor's motion, the view and its
+//                         geometry, painting, the wheel, the context menu,
+//                         focus and timers
+//   TMemoMouse.cpp        clicks, selecting by pointer, scrolling while the
+//                         pointer or dragged text is held at the edge, the
+//                         middle button, drag and drop
+//   TMemoInputMethod.cpp  input methods: their queries, their events and the
+//                         text they compose
+//   TMemoAccessible.cpp   what screen readers read and change (its own class)
+//   TMemoTestSeam.h       what tests read of it directly
 class TMemo : public QFrame {
   Q_OBJECT
 
@@ -56,14 +69,6 @@ class TMemo : public QFrame {
 
   const std::string& Text() const { return text_.Codes(); }
   TStrings& Lines() { return lines_; }
-
-  // What the memo shows, with '\n' for each line break.
-  QString ShownText() const;
-
-  // The lines as they wrap at the memo's width: how many there are, and
-  // the codes each shows (without its line break).
-  std::size_t LineCount();
-  std::string LineCodes(std::size_t line);
 
   // The user's commands, as the keyboard and the context menu give them.
   void SelectAll();
@@ -75,7 +80,7 @@ class TMemo : public QFrame {
   // The menu of these commands, in the user's language; the caller owns it.
   // The context menu shows them, and after them the actions the owner added
   // to the memo (QWidget::addAction), whose shortcuts work as any action's.
-  QMenu* createStandardContextMenu();
+  QMenu* CreateStandardContextMenu();
 
   // The cursor and the selection, for the memo's accessible interface as for
   // any caller: positions in the memo's codes, points in its coordinates.
@@ -128,18 +133,32 @@ class TMemo : public QFrame {
 
  private:
   friend class TStrings;
+  // Tests read what the memo shows through it, see TMemoTestSeam.h.
+  friend class TMemoTestSeam;
+  QString shownText() const;
+  std::size_t lineCount();
+  std::string lineCodes(std::size_t line);
+
+  // When a screen reader hears of the cursor: where it moved, before the
+  // selection or after it; or where it stays too; or not at all.
+  enum class CaretNews { IfMoved, AfterSelection, Always, Never };
 
   // The program's changes: not undo steps.
   void assignByProgram(std::string codes);
   void appendLineByProgram(std::string_view line);
   // The user's change of [from, to) into `codes`; the cursor goes after them.
   void edit(std::size_t from, std::size_t to, std::string codes,
-            MemoText::Grouping grouping = MemoText::Grouping::Alone);
+            MemoText::Grouping grouping = MemoText::Grouping::Alone,
+            CaretNews caretNews = CaretNews::IfMoved);
   // Runs `step`, which changes the text and returns where the codes it put
   // in stand, after taking out `takes`; then moves the cursor after them,
   // lets the view follow and tells screen readers.
+  // The cursor goes to `caretAt` instead, where given.
   template <typename Step>
-  void change(Span takes, Step step);
+  void change(Span takes, CaretNews caretNews, Step step,
+              std::optional<std::size_t> caretAt = std::nullopt);
+  // Dropped text replaces `replaced`; see MemoText::Drop.
+  void drop(Span replaced, std::string codes, std::size_t typedAt, std::size_t droppedAt);
   void afterChange(std::size_t from);
   // Shows a change the user made from `from` on.
   void showChange(std::size_t from, QRect oldCursor, std::size_t oldTop);
@@ -156,10 +175,12 @@ class TMemo : public QFrame {
   // Whether a vertical motion finds no line to go to.
   bool atFirstOrLastLine(Motion motion);
 
-  // Where a motion takes the cursor.
-  Caret target(Motion motion);
+  // Starts a motion and returns where it takes the cursor: a vertical one
+  // keeps the x it started from (preferredX_), a page scrolls the view by
+  // as many lines as the cursor goes.
+  Caret startMotion(Motion motion);
   std::size_t stepBoundaries(std::size_t pos, int steps) const;
-  void moveCursor(Caret to, bool select);
+  void moveCursor(Caret to, bool select, CaretNews caretNews = CaretNews::IfMoved);
   bool hasSelection() const { return caret_.pos != anchor_; }
   void setPrimarySelection() const;
 
@@ -186,8 +207,11 @@ class TMemo : public QFrame {
   int fullyVisibleLines();
   std::size_t cursorLine();
   std::size_t lineOf(Caret caret);
-  // The visual line at height `y` in the memo, above or below the view too.
-  std::size_t lineAtY(int y);
+  // The visual line at height `y` in the memo, above or below the view too,
+  // maybe past the text's last line; none above its first.
+  std::optional<std::size_t> lineAtY(int y);
+  // That line, where the text has it.
+  std::optional<LineWrap::Line> textLineAtY(int y);
   QRect cursorRect();
   QRect caretRect(Caret caret);
 
@@ -199,7 +223,8 @@ class TMemo : public QFrame {
   void selectByPointer(std::size_t anchor, Caret to);
   // Whether the pointer is over a character, not beside the text.
   bool overText(QPoint point);
-  // A step of scrolling while the pointer is held outside the view.
+  // A step of scrolling while the pointer is held outside the view, or
+  // while dragged text is held near its edges.
   void autoScroll();
   // Drags the selection; where it moves out, it leaves the memo.
   void startDrag();
@@ -207,8 +232,9 @@ class TMemo : public QFrame {
   // Tells a screen reader, if one listens, of a change or of the cursor.
   // The codes of `span` as shown, if a screen reader listens; else nothing.
   QString shownToScreenReader(Span span) const;
-  void tellChange(std::size_t from, const QString& removed, std::size_t insertedLength);
-  void tellCursor();
+  void tellChange(std::size_t from, const QString& removed, std::size_t insertedLength,
+                  CaretNews caretNews = CaretNews::IfMoved);
+  void tellCursor(CaretNews caretNews = CaretNews::IfMoved);
   void scrollTo(std::size_t topLine);
   void ensureCursorVisible();
   void showCursorNow();
@@ -234,10 +260,12 @@ class TMemo : public QFrame {
 
   QBasicTimer blinkTimer_;
   bool cursorShown_ = false;
-  bool toldSelection_ = false;  // whether screen readers last heard of a selection
+  // The cursor and the anchor as screen readers last heard of them.
+  std::size_t toldCursor_ = 0;
+  std::size_t toldAnchor_ = 0;
   QBasicTimer dragScrollTimer_;
   bool dragging_ = false;
-  QPoint dragPoint_;
+  QPoint dragPoint_;  // where the pointer or the dragged text was last
   QBasicTimer tripleClickTimer_;
   // What the last double or triple click took, while the selection grows by
   // its unit; empty otherwise.

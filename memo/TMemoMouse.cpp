@@ -177,19 +177,27 @@ void TMemo::extendByParagraphs(std::size_t pos) {
 }
 
 bool TMemo::overText(QPoint point) {
+  const std::optional<LineWrap::Line> line = textLineAtY(point.y());
+  if (!line) return false;
   const Caret caret = CaretAt(point);
-  const std::string& codes = text_.Codes();
-  const LineWrap::Line line = wrap().LineAt(codes, lineAtY(point.y()));
-  return caret.pos >= line.start &&
-         point.x() - textArea().left() < renderer().XOf(codes, line, line.end) / 64;
+  return caret.pos >= line->start &&
+         point.x() - textArea().left() < renderer().XOf(text_.Codes(), *line, line->end) / 64;
 }
 
 void TMemo::autoScroll() {
   // As Qt's text fields: one line a step, the steps the quicker the
-  // farther the pointer is from the view.
-  const QRect visible = contentsRect();
+  // farther the pointer is from the view. Text dragged over the memo
+  // scrolls it already near its edges, so that it can be dropped on lines
+  // out of view; a selection grows with the scrolling.
+  QRect visible = contentsRect();
   const QPoint pos = dragPoint_;
-  extendByPointer(CaretAt(pos), pos.x());
+  if (dropCaret_) {
+    const int marginX = std::min(visible.width() / 3, 20);
+    const int marginY = std::min(visible.height() / 3, 20);
+    visible.adjust(marginX, marginY, -marginX, -marginY);
+  } else {
+    extendByPointer(CaretAt(pos), pos.x());
+  }
   const int deltaY = std::max(pos.y() - visible.top(), visible.bottom() - pos.y()) - visible.height();
   const int deltaX = std::max(pos.x() - visible.left(), visible.right() - pos.x()) - visible.width();
   const int delta = std::max({deltaX, deltaY, 7});
@@ -224,10 +232,15 @@ void TMemo::dragEnterEvent(QDragEnterEvent* event) {
 void TMemo::dragMoveEvent(QDragMoveEvent* event) {
   if (!event->mimeData()->hasText()) return;
   event->acceptProposedAction();
-  showDropCaret(CaretAt(event->position().toPoint()));
+  dragPoint_ = event->position().toPoint();
+  showDropCaret(CaretAt(dragPoint_));
+  if (!dragScrollTimer_.isActive()) dragScrollTimer_.start(100, this);
 }
 
-void TMemo::dragLeaveEvent(QDragLeaveEvent* /*event*/) { showDropCaret(std::nullopt); }
+void TMemo::dragLeaveEvent(QDragLeaveEvent* /*event*/) {
+  dragScrollTimer_.stop();
+  showDropCaret(std::nullopt);
+}
 
 void TMemo::showDropCaret(std::optional<Caret> caret) {
   if (dropCaret_ == caret) return;
@@ -237,6 +250,7 @@ void TMemo::showDropCaret(std::optional<Caret> caret) {
 }
 
 void TMemo::dropEvent(QDropEvent* event) {
+  dragScrollTimer_.stop();
   showDropCaret(std::nullopt);
   if (!event->mimeData()->hasText()) return;
   const std::size_t at = text_.Snap(CaretAt(event->position().toPoint()).pos);
@@ -251,16 +265,17 @@ void TMemo::dropEvent(QDropEvent* event) {
       // The move is one step: the codes between the selection and the
       // drop trade places with it.
       if (at < moved.start) {
+        const std::size_t end = at + moved.Length();
         dropped += codes.substr(at, moved.start - at);
-        edit(at, moved.end, std::move(dropped));
-        moveCursor({at + moved.Length()}, false);
+        drop({at, moved.end}, std::move(dropped), end, at);
       } else if (at > moved.end) {
-        edit(moved.start, at, codes.substr(moved.end, at - moved.end) + dropped);
+        drop({moved.start, at}, codes.substr(moved.end, at - moved.end) + dropped, at, at);
       } else {
-        edit(moved.start, moved.end, std::move(dropped));
+        drop(moved, std::move(dropped), moved.end, at);
       }
     } else {
-      edit(at, at, std::move(dropped));
+      const std::size_t end = at + dropped.size();
+      drop({at, at}, std::move(dropped), end, at);
     }
   } catch (const std::bad_alloc&) {
     ui::ReportOutOfMemory(window(), ui::OutOfMemoryOutcome::NothingChanged);

@@ -19,6 +19,10 @@
 //   "middle:N"        a click of the middle button on character N
 //   "dnd:N-M@M"       press on character N (in the selection), drag it to
 //                     character M with modifiers M (Ctrl copies) and drop it
+//   "dndedge:N-bottom" / "dndedge:N-top"   press on character N (in the
+//                     selection), drag it to just within the view's bottom
+//                     or top edge, straight below or above, hold it there
+//                     for two seconds and drop it there
 //   "past:L"          a click past the end of visual line L (0 is the top)
 //   "wheel:D@M"       a wheel turn of D eighths of a degree with modifiers M
 //   "menu:Name"       the context menu's command Name ("Paste", "Delete", ...)
@@ -55,6 +59,7 @@
 #include "Accessibility.h"
 #include "InputMethodStep.h"
 #include "TMemo.h"
+#include "TMemoTestSeam.h"
 
 namespace quillmar::testing {
 
@@ -183,7 +188,7 @@ class MemoSubject : public Subject {
   }
   MemoState state() override {
     MemoState s;
-    s.text = memo_->ShownText();
+    s.text = memo::TMemoTestSeam(*memo_).ShownText();
     QAccessibleTextInterface* text = accessible();
     s.cursor = s.anchor = text->cursorPosition();
     if (text->selectionCount() > 0) {
@@ -195,7 +200,7 @@ class MemoSubject : public Subject {
     fillCommon(s);
     return s;
   }
-  QMenu* contextMenu() override { return memo_->createStandardContextMenu(); }
+  QMenu* contextMenu() override { return memo_->CreateStandardContextMenu(); }
   QRect characterRect(int offset) override {
     const QRect onScreen = accessible()->characterRect(offset);
     return QRect(memo_->mapFromGlobal(onScreen.topLeft()), onScreen.size());
@@ -321,6 +326,10 @@ class MemoOracle {
     } else if (kind == QLatin1String("dnd")) {
       dragAndDrop(mouse, pointAt(where.section(u'-', 0, 0), false), pointAt(where.section(u'-', 1), false),
                   modifiers);
+    } else if (kind == QLatin1String("dndedge")) {
+      const QPoint from = pointAt(where.section(u'-', 0, 0), false);
+      const int y = where.section(u'-', 1) == QLatin1String("top") ? 10 : mouse->height() - 10;
+      dragAndDrop(mouse, from, QPoint(from.x(), y), modifiers, 2000);
     } else if (kind == QLatin1String("past")) {
       const int line = where.toInt();
       const QRect first = subject.characterRect(subject.topOffset());
@@ -365,9 +374,10 @@ class MemoOracle {
   // Qt runs a loop of its own until the drop: the moves and the release
   // that drop are queued before the press, so that they arrive within it.
   // The events reach the window, as the platform's do, which passes them
-  // on to the widget under the pointer.
+  // on to the widget under the pointer. The drop waits `holdMs` at `to`.
   // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from and to, in the drag's order
-  static void dragAndDrop(QWidget* target, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers) {
+  static void dragAndDrop(QWidget* target, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers,
+                          int holdMs = 0) {
     QWindow* window = target->window()->windowHandle();
     const auto send = [=](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
       const QPoint global = target->mapToGlobal(at);
@@ -380,7 +390,9 @@ class MemoOracle {
     const QPoint start = from + QPoint(QApplication::startDragDistance() + 2, 0);
     QTimer::singleShot(0, target, [=] {
       for (const QPoint p : {start, (start + to) / 2, to, to}) send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-      send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+      QTimer::singleShot(holdMs, target, [=] {
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+      });
     });
     send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseMove, start, Qt::NoButton, Qt::LeftButton);

@@ -52,6 +52,11 @@ void hear(QAccessibleEvent* event) {
                    .arg(inserted(e->textInserted()));
       break;
     }
+    case QAccessible::TextCaretMoved: {
+      const auto* e = static_cast<QAccessibleTextCursorEvent*>(event);
+      heard << QStringLiteral("caret %1").arg(e->cursorPosition());
+      break;
+    }
     case QAccessible::TextSelectionChanged: {
       const auto* e = static_cast<QAccessibleTextSelectionEvent*>(event);
       heard << QStringLiteral("selection %1-%2").arg(e->selectionStart()).arg(e->selectionEnd());
@@ -71,6 +76,27 @@ struct Change {
 };
 
 void selectFirstFour(QAccessibleInterface* face) { face->textInterface()->setSelection(0, 0, 4); }
+
+void pressKeys(QWidget* widget, const QList<QKeyCombination>& keys) {
+  for (const QKeyCombination key : keys)
+    QTest::keyClick(widget, key.key(), key.keyboardModifiers());
+}
+
+// Moves, selections by Shift, and Ctrl+A with and without a selection.
+void pressMovingKeys(QWidget* widget) {
+  const auto shift = Qt::ShiftModifier;
+  const auto ctrl = Qt::ControlModifier;
+  pressKeys(widget, {Qt::Key_Right, Qt::Key_End, Qt::Key_Home, shift | Qt::Key_Right,
+                     shift | Qt::Key_Right, shift | Qt::Key_Left, shift | Qt::Key_Left,
+                     ctrl | Qt::Key_A, ctrl | Qt::Key_A, Qt::Key_Right, ctrl | Qt::Key_A,
+                     ctrl | Qt::Key_Home, shift | Qt::Key_End, ctrl | Qt::Key_A});
+}
+
+// Deletions that leave the cursor where it is, and those that move it.
+void pressEditingKeys(QWidget* widget) {
+  pressKeys(widget, {Qt::Key_Delete, Qt::Key_Right, Qt::Key_Backspace, Qt::Key_End,
+                     Qt::Key_Backspace, Qt::ControlModifier | Qt::Key_Delete});
+}
 
 const QList<Change>& changes() {
   static const QList<Change> list = {
@@ -106,6 +132,36 @@ const QList<Change>& changes() {
          selectFirstFour(QAccessible::queryAccessibleInterface(edit));
          QTest::keyClick(edit, Qt::Key_X);
        }},
+      // As the window's OK replaces the result: the field emptied, then one line added.
+      {"the program replaces the text", QStringLiteral("alt\n"),
+       [](TMemo* memo) {
+         memo->Lines().Clear();
+         memo->Lines().Add("neu");
+       },
+       [](QPlainTextEdit* edit) {
+         edit->clear();
+         edit->appendPlainText(QStringLiteral("neu\n"));
+       }},
+      {"the program adds a line after the cursor at the end", QStringLiteral("eins\n"),
+       [](TMemo* memo) {
+         QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+         memo->Lines().Add("zwei");
+       },
+       [](QPlainTextEdit* edit) {
+         QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+         QTextCursor end(edit->document());
+         end.movePosition(QTextCursor::End);
+         end.insertText(QStringLiteral("zwei\n"));
+       }},
+      {"Ctrl+A selects all", QStringLiteral("eins zwei\n"),
+       [](TMemo* memo) { QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier); },
+       [](QPlainTextEdit* edit) { QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier); }},
+      {"Ctrl+A in an empty field", QString(),
+       [](TMemo* memo) { QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier); },
+       [](QPlainTextEdit* edit) { QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier); }},
+      {"keys that move, select and select all", QStringLiteral("eins zwei\n"), pressMovingKeys,
+       pressMovingKeys},
+      {"Delete and Backspace", QStringLiteral("eins zwei\n"), pressEditingKeys, pressEditingKeys},
       {"an arrow leaves a selection", QStringLiteral("eins zwei"),
        [](TMemo* memo) {
          selectFirstFour(QAccessible::queryAccessibleInterface(memo));
@@ -226,6 +282,7 @@ class AccessibilityTest : public QObject {
     memo->Lines().Clear();
     for (const QString& line : c.text.split(u'\n', Qt::SkipEmptyParts))
       memo->Lines().Add(line.toStdString());
+    memo->SetCursorPosition(0);  // where Qt's field has it after setPlainText
     edit->setPlainText(c.text);
     const QStringList fromMemo = listen(memo, [&] { c.onMemo(memo); });
     const QStringList fromQt = listen(edit, [&] { c.onQt(edit); });

@@ -3,8 +3,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "TMemoTestSeam.h"
 #include "WindowFixture.h"
 
+using quillmar::memo::TMemoTestSeam;
 using quillmar::testing::Window;
 
 namespace {
@@ -55,7 +57,7 @@ class FilterWindowTest : public QObject {
     w.RadioGroup1->SetItemIndex(mode);
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
     // The window shows the result as one line, with the line break that ends it.
-    QString shown = w.Memo2->ShownText();
+    QString shown = TMemoTestSeam(*w.Memo2).ShownText();
     QVERIFY(shown.endsWith(u'\n'));
     shown.chop(1);
 

@@ -8,9 +8,11 @@
 #include <QWindow>
 
 #include "TApplication.h"
+#include "TMemoTestSeam.h"
 #include "WindowFixture.h"
 
 using quillmar::forms::TBitBtn;
+using quillmar::memo::TMemoTestSeam;
 using quillmar::testing::Window;
 
 namespace {
@@ -206,8 +208,8 @@ class MainWindowTest : public QObject {
     for (auto* memo : {w.Memo1, w.Memo2}) {
       memo->Lines().Add(text.toStdString());
       QByteArrayList shown;
-      for (std::size_t i = 0; i < memo->LineCount(); ++i)
-        shown.append(QByteArray::fromStdString(memo->LineCodes(i)));
+      for (std::size_t i = 0; i < TMemoTestSeam(*memo).LineCount(); ++i)
+        shown.append(QByteArray::fromStdString(TMemoTestSeam(*memo).LineCodes(i)));
       QCOMPARE(shown, lines + QByteArrayList{""});  // the added line's break ends in an empty line
     }
   }
@@ -217,11 +219,12 @@ class MainWindowTest : public QObject {
     for (auto* memo : {w.Memo1, w.Memo2}) {
       const std::string word(85, 'W');
       memo->Lines().Add(word);
-      QCOMPARE(memo->LineCount(), 4u);  // 85 letters at 31 to 42 a line, and the empty last line
-      const std::size_t width = memo->LineCodes(0).size();
+      // 85 letters at 31 to 42 a line, and the empty last line
+      QCOMPARE(TMemoTestSeam(*memo).LineCount(), 4u);
+      const std::size_t width = TMemoTestSeam(*memo).LineCodes(0).size();
       QVERIFY(width >= 31 && width <= 42);
-      QCOMPARE(memo->LineCodes(1).size(), width);
-      QCOMPARE(memo->LineCodes(2).size(), 85 - 2 * width);
+      QCOMPARE(TMemoTestSeam(*memo).LineCodes(1).size(), width);
+      QCOMPARE(TMemoTestSeam(*memo).LineCodes(2).size(), 85 - 2 * width);
     }
   }
 
@@ -377,7 +380,8 @@ class MainWindowTest : public QObject {
   void contextMenusSpeakTheUsersLanguage() {
     // This test runs under a German locale (see CMakeLists.txt).
     Window w;
-    for (auto* menu : {w.Edit1->createStandardContextMenu(), w.Memo1->createStandardContextMenu()}) {
+    for (auto* menu :
+         {w.Edit1->createStandardContextMenu(), w.Memo1->CreateStandardContextMenu()}) {
       const std::unique_ptr<QMenu> owned(menu);
       QStringList texts;
       for (const QAction* action : menu->actions())

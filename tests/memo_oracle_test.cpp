@@ -92,23 +92,32 @@ const QList<std::pair<const char*, QKeySequence::StandardKey>>& editingKeys() {
   return keys;
 }
 
-// Presses on the second line of `text`, holds the pointer `below` pixels
-// under the view for `ms` milliseconds, and releases there.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a distance in pixels, then a time
-MemoState holdBelow(Subject& subject, const QString& text, int below, int ms) {
-  MemoOracle::run(subject, text, {});
+// After the steps `before` on `text`, presses on the character at offset
+// `at`, holds the pointer `beyond` pixels under the view (above it where
+// negative) for `ms` milliseconds, and releases there.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): an offset, pixels, then a time
+MemoState holdOutside(Subject& subject, const QString& text, const QStringList& before, int at,
+                      int beyond, int ms) {
+  MemoOracle::run(subject, text, before);
   QWidget* target = subject.mouseTarget();
-  const QRect second = subject.characterRect(static_cast<int>(text.indexOf(u'\n')) + 1);
-  const QPoint press(second.left() + second.width() / 4, second.center().y());
-  const QPoint out(target->width() / 2, target->height() + below);
+  const QRect pressed = subject.characterRect(at);
+  const QPoint press(pressed.left() + pressed.width() / 4, pressed.center().y());
+  const QPoint out(target->width() / 2, beyond > 0 ? target->height() + beyond : beyond);
   QTest::mousePress(target, Qt::LeftButton, {}, press);
-  QTest::mouseMove(target, QPoint(press.x(), target->height() - 2));
+  QTest::mouseMove(target, QPoint(press.x(), beyond > 0 ? target->height() - 2 : 1));
   QCursor::setPos(target->mapToGlobal(out));  // where Qt's scrolling looks for the pointer
   QTest::mouseMove(target, out);
   QTest::qWait(ms);
   QTest::mouseRelease(target, Qt::LeftButton, {}, out);
   QCoreApplication::processEvents();
   return subject.state();
+}
+
+// Lines "Zeile 1" to "Zeile `count`", without a line break after the last.
+QString manyLines(int count) {
+  QStringList lines;
+  for (int i = 1; i <= count; ++i) lines << QStringLiteral("Zeile %1").arg(i);
+  return lines.join(u'\n');
 }
 
 }  // namespace
@@ -212,6 +221,17 @@ class MemoOracleTest : public QObject {
                                       "Ctrl+Y", "Ctrl+Y", "Ctrl+Y"});
     row("typing after an undo drops the redo",
         {"Ctrl+End", "t:ab", "Ctrl+Z", "t:c", "Ctrl+Y", "Ctrl+Z"});
+    row("typing into old text, then Backspace past it",
+        {"Down", "Right", "Right", "t:ab", "Backspace", "Backspace", "Backspace", "Backspace",
+         "Ctrl+Z", "Ctrl+Z"});
+    row("typing after a drop that moved text forward",
+        {"drag:0-5", "dnd:2-8", "t:xy", "Ctrl+Z", "Ctrl+Z"});
+    row("typing after a drop that moved text backward",
+        {"dbl:20", "dnd:20-3", "t:xy", "Ctrl+Z", "Ctrl+Z"});
+    row("typing after a drop that copied text",
+        {"drag:0-5", "dnd:2-8@Ctrl", "t:xy", "Ctrl+Z", "Ctrl+Z"});
+    row("typing after a drop onto the selection",
+        {"drag:0-5", "dnd:2-4", "t:xy", "Ctrl+Z", "Ctrl+Z"});
   }
   void undoSteps() {
     QFETCH(QStringList, steps);
@@ -288,7 +308,8 @@ class MemoOracleTest : public QObject {
       const char* name = subject == &memo ? "memo" : "Qt";
       QList<int> scrolled;
       for (const int below : {4, 60}) {
-        const MemoState state = holdBelow(*subject, many, below, 700);
+        const MemoState state =
+            holdOutside(*subject, many, {}, static_cast<int>(many.indexOf(u'\n')) + 1, below, 700);
         const QString selected = state.text.mid(std::min(state.cursor, state.anchor),
                                                 std::abs(state.cursor - state.anchor));
         QVERIFY2(selected.startsWith(QStringLiteral("Zeile 2\n")), name);
@@ -302,6 +323,65 @@ class MemoOracleTest : public QObject {
                               .arg(scrolled[0])
                               .arg(scrolled[1])));
     }
+  }
+
+  // Where words start and end, for a double click, the word steps and the
+  // word deletes: an underscore joins a word, as in names of files and of
+  // identifiers; punctuation parts it.
+  void words_data() {
+    QTest::addColumn<QStringList>("steps");
+    const auto row = [](const char* name, const QStringList& steps) {
+      QTest::newRow(name) << steps;
+    };
+    // "foo_bar" is 0-6, "ein.datei-name_2" 8-23, "§12" 25-27, "(a€b)" 29-33,
+    // "x__y" 35-38; "zweite_Zeile" starts at 40.
+    row("double click on an identifier", {"dbl:1", "t:x"});
+    row("double click on an underscore", {"dbl:3", "t:x"});
+    row("double click in a file name", {"dbl:20", "t:x"});
+    row("double click on a section sign", {"dbl:25", "t:x"});
+    row("double click on a currency sign", {"dbl:31", "t:x"});
+    row("double click on a bracket", {"dbl:29", "t:x"});
+    row("double click on a run of underscores", {"dbl:36", "t:x"});
+    row("double click and drag over identifiers", {"dbldrag:1-42", "t:x"});
+    QStringList forward;
+    QStringList backward{"Ctrl+End"};
+    for (int i = 0; i < 14; ++i) {
+      forward << QStringLiteral("Ctrl+Right");
+      backward << QStringLiteral("Ctrl+Left");
+    }
+    row("word steps forward", forward);
+    row("word steps backward", backward);
+    row("selecting by words", {"Ctrl+Shift+Right", "Ctrl+Shift+Right", "Ctrl+Shift+Right", "t:x"});
+    row("deleting words backward",
+        {"Ctrl+End", "Ctrl+Backspace", "Up", "End", "Ctrl+Backspace", "Ctrl+Backspace"});
+    row("deleting words forward", {"Ctrl+Delete", "Ctrl+Delete", "Right", "Ctrl+Delete"});
+  }
+  void words() {
+    QFETCH(QStringList, steps);
+    compareWithQt(*oracle_,
+                  QStringLiteral("foo_bar ein.datei-name_2 \u00A712 (a\u20ACb) x__y\nzweite_Zeile"),
+                  steps);
+  }
+
+  // A drag held past the view's edge until the scrolling reaches the
+  // text's end or start selects all the way there.
+  void autoScrollToTheEnds_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<int>("pressAt");
+    QTest::addColumn<int>("beyond");
+    const int lastLine = static_cast<int>(manyLines(59).lastIndexOf(u'\n')) + 1;
+    QTest::newRow("below the view") << QStringList() << 8 << 60;
+    QTest::newRow("above the view") << QStringList{"Ctrl+End"} << lastLine + 2 << -60;
+  }
+  void autoScrollToTheEnds() {
+    QFETCH(QStringList, before);
+    QFETCH(int, pressAt);
+    QFETCH(int, beyond);
+    MemoSubject memo(oracle_->memo());
+    PlainSubject plain(oracle_->plain());
+    const MemoState ours = holdOutside(memo, manyLines(59), before, pressAt, beyond, 1000);
+    const MemoState qts = holdOutside(plain, manyLines(59), before, pressAt, beyond, 1000);
+    QVERIFY2(ours == qts, qPrintable(ours.differences(qts)));
   }
 
   void viewAndMenu_data() {
@@ -325,6 +405,13 @@ class MemoOracleTest : public QObject {
     row("Ctrl+wheel back", many, {"Ctrl+End", "wheel:120@Ctrl", "wheel:120@Ctrl"});
     row("Shift+wheel back", many, {"Ctrl+End", "wheel:120@Shift"});
     row("select all after scrolling", many, {"Ctrl+End", "Ctrl+A"});
+    // "Zeile" of the first line dragged to the last, and of the last to the first.
+    const QString forty = manyLines(40);
+    const QString inLast = QString::number(forty.lastIndexOf(u'\n') + 2);
+    row("a drag held at the bottom edge scrolls to drop out of view", forty,
+        {"dbl:1", "dndedge:1-bottom"});
+    row("a drag held at the top edge scrolls to drop out of view", forty,
+        {"Ctrl+End", "dbl:" + inLast, "dndedge:" + inLast + "-top"});
   }
   void viewAndMenu() {
     QFETCH(QStringList, steps);

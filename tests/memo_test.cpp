@@ -10,9 +10,11 @@
 #include <cmath>
 
 #include "Contrast.h"
+#include "TMemoTestSeam.h"
 #include "WindowFixture.h"
 
 using quillmar::memo::TMemo;
+using quillmar::memo::TMemoTestSeam;
 using quillmar::testing::contrast;
 using quillmar::testing::Window;
 
@@ -156,7 +158,7 @@ class MemoTest : public QObject {
     Window w;
     const std::string word(85, 'W');
     w.Memo1->Lines().Add(word);
-    const std::size_t width = w.Memo1->LineCodes(0).size();
+    const std::size_t width = TMemoTestSeam(*w.Memo1).LineCodes(0).size();
     w.Memo1->setFocus();
     perform(w.Memo1, {"Ctrl+Home", "Down", "t:|"});
     QCOMPARE(w.Memo1->Text().find('|'), width);
@@ -208,7 +210,7 @@ class MemoTest : public QObject {
     QApplication::sendEvent(w.Memo1, &wheel);
     QTest::mouseClick(w.Memo1, Qt::LeftButton, {}, topLeft);
     QTest::keyClicks(w.Memo1, "|");
-    QCOMPARE(w.Memo1->LineCodes(3), "|L003");
+    QCOMPARE(TMemoTestSeam(*w.Memo1).LineCodes(3), "|L003");
   }
 
   // After the memo grows or its font shrinks, scrolled to the end, the text
@@ -335,7 +337,7 @@ class MemoTest : public QObject {
     commit.setCommitString(QStringLiteral("ê✓"));
     QApplication::sendEvent(w.Memo1, &commit);
     QCOMPARE(w.Memo1->Text(), "\xea?");
-    QCOMPARE(w.Memo1->ShownText(), QStringLiteral("ê?"));  // shown as it reads
+    QCOMPARE(TMemoTestSeam(*w.Memo1).ShownText(), QStringLiteral("ê?"));  // shown as it reads
     QCOMPARE(w.Memo1->inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("ê?"));
     QCOMPARE(w.Memo1->inputMethodQuery(Qt::ImCursorPosition).toInt(), 2);
   }
@@ -413,7 +415,7 @@ class MemoTest : public QObject {
     QTest::keyClicks(w.Memo1, "abc");
     QTest::keyClick(w.Memo1, Qt::Key_A, Qt::ControlModifier);
     QApplication::clipboard()->clear();
-    std::unique_ptr<QMenu> menu(w.Memo1->createStandardContextMenu());
+    std::unique_ptr<QMenu> menu(w.Memo1->CreateStandardContextMenu());
     QStringList enabled;
     for (const QAction* action : menu->actions()) {
       if (!action->isSeparator() && action->isEnabled())

@@ -10,8 +10,10 @@
 #include <QTest>
 #include <algorithm>
 
+#include "TMemoTestSeam.h"
 #include "WindowFixture.h"
 
+using quillmar::memo::TMemoTestSeam;
 using quillmar::testing::Window;
 
 namespace {
@@ -40,7 +42,8 @@ void perform(Window& w, const QString& step) {
   } else if (what == QLatin1String("key")) {
     QTest::keyClicks(w.Edit1, arg);
   } else if (what == QLatin1String("erase")) {
-    while (!w.Memo1->ShownText().isEmpty()) QTest::keyClick(w.Memo1, Qt::Key_Backspace);
+    while (!TMemoTestSeam(*w.Memo1).ShownText().isEmpty())
+      QTest::keyClick(w.Memo1, Qt::Key_Backspace);
   } else if (what == QLatin1String("mode")) {
     chooseMode(w, arg.toInt());
   } else {
@@ -267,7 +270,7 @@ class WindowCommandsTest : public QObject {
     w.Memo1->setFocus();
     quillmar::testing::typeText(w.Memo1, QStringLiteral("a✓b"));
     QCOMPARE(w.Memo1->Text(), "a?b");
-    QCOMPARE(w.Memo1->ShownText(), QStringLiteral("a?b"));
+    QCOMPARE(TMemoTestSeam(*w.Memo1).ShownText(), QStringLiteral("a?b"));
 
     // Set into the keyword field, likewise; and a line break is held as the
     // two codes the field shows for it.
@@ -415,7 +418,7 @@ class WindowCommandsTest : public QObject {
     QCOMPARE(w.Memo1->Text(),
              "Gr\xfc\xdf"
              "e\r\nan ? alle\r\nund\r\n\x80");
-    QCOMPARE(w.Memo1->ShownText(), QStringLiteral("Grüße\nan ? alle\nund\n€"));
+    QCOMPARE(TMemoTestSeam(*w.Memo1).ShownText(), QStringLiteral("Grüße\nan ? alle\nund\n€"));
   }
 
   void copiedCiphertextDeciphersAfterPasting() {
