@@ -40,7 +40,7 @@ class Application : public QApplication {
     try {
       return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
-      ui::ReportOutOfMemoryLater(activeWindow(), ui::OutOfMemoryOutcome::Aborted);
+      ui::ReportOutOfMemory(activeWindow(), ui::OutOfMemoryOutcome::Aborted);
       return false;
     }
   }

@@ -1,7 +1,14 @@
 #include "TEdit.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QValidator>
 #include <limits>
 
@@ -60,7 +67,22 @@ QString TEdit::filterTyped(QStringView typed) {
   return codepage::fromSingleByteLine(kept);
 }
 
+void TEdit::pasteFiltered(QClipboard::Mode mode) {
+  if (isReadOnly()) return;
+  const QString kept = filterTyped(QGuiApplication::clipboard()->text(mode));
+  if (!kept.isEmpty()) insert(kept);
+}
+
 void TEdit::keyPressEvent(QKeyEvent* event) {
+  if (event == QKeySequence::Paste) {
+    // On X11, Ctrl+Shift+Insert pastes the PRIMARY selection, as in Qt's line edit.
+    const bool primary = QGuiApplication::clipboard()->supportsSelection() &&
+                         event->key() == Qt::Key_Insert &&
+                         event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+    pasteFiltered(primary ? QClipboard::Selection : QClipboard::Clipboard);
+    event->accept();
+    return;
+  }
   if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::KeypadModifier)) {
     const std::uint8_t key = pressKey(kBackspace);
     if (key == kBackspace) {
@@ -88,6 +110,49 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
   filtered.setCommitString(filterTyped(event->commitString()), event->replacementStart(),
                            event->replacementLength());
   QLineEdit::inputMethodEvent(&filtered);
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    // The middle button pastes X's PRIMARY selection where the press put the cursor.
+    deselect();
+    pasteFiltered(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+  // Qt's own menu, whose Paste goes through the filter as typing does. It
+  // does not wait, and goes when it closes, as Qt's line edit opens it.
+  QMenu* menu = createStandardContextMenu();
+  const QString pasteText = QLineEdit::tr("&Paste");
+  for (QAction* action : menu->actions()) {
+    if (action->text().section(u'\t', 0, 0) != pasteText) continue;
+    disconnect(action, &QAction::triggered, nullptr, nullptr);
+    connect(action, &QAction::triggered, this, [this] { pasteFiltered(QClipboard::Clipboard); });
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+void TEdit::dropEvent(QDropEvent* event) {
+  // Dropped text is let in as if typed; where none of it is left, the drop
+  // is refused, so that text dragged from the field itself stays where it was.
+  const QString kept = filterTyped(event->mimeData()->text());
+  if (isReadOnly() || kept.isEmpty()) {
+    event->ignore();
+    return;
+  }
+  QMimeData filtered;
+  filtered.setText(kept);
+  QDropEvent drop(event->position(), event->possibleActions(), &filtered, event->buttons(),
+                  event->modifiers());
+  drop.setDropAction(event->dropAction());
+  QLineEdit::dropEvent(&drop);
+  event->setDropAction(drop.dropAction());
+  event->setAccepted(drop.isAccepted());
 }
 
 }  // namespace quillmar::forms

@@ -644,7 +644,7 @@ bool TMemo::event(QEvent* event) {
   try {
     return QFrame::event(event);
   } catch (const std::bad_alloc&) {
-    ui::ReportOutOfMemoryLater(window(), ui::OutOfMemoryOutcome::Aborted);
+    ui::ReportOutOfMemory(window(), ui::OutOfMemoryOutcome::Aborted);
     return true;
   }
 }
@@ -689,7 +689,7 @@ QMenu* TMemo::createStandardContextMenu() {
       try {
         command();
       } catch (const std::bad_alloc&) {
-        ui::ReportOutOfMemoryLater(window(), ui::OutOfMemoryOutcome::Aborted);
+        ui::ReportOutOfMemory(window(), ui::OutOfMemoryOutcome::Aborted);
       }
     };
   };

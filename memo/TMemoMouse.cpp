@@ -12,6 +12,7 @@
 #include <QInputMethod>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleHints>
 #include <algorithm>
 #include <new>
@@ -203,7 +204,11 @@ void TMemo::startDrag() {
   const Span selection = Selection();
   auto* drag = new QDrag(this);
   drag->setMimeData(new SingleByteMimeData(text_.Codes().substr(selection.start, selection.Length())));
+  // The drag runs an event loop of its own until the drop, as every drag
+  // does: the window, and the memo with it, may be closed meanwhile.
+  const QPointer<TMemo> alive(this);
   const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+  if (!alive) return;
   // A move within the memo is its drop's own; elsewhere, the text leaves.
   if (action == Qt::MoveAction && drag->target() != this && Selection() == selection) {
     edit(selection.start, selection.end, {});
@@ -258,7 +263,7 @@ void TMemo::dropEvent(QDropEvent* event) {
       edit(at, at, std::move(dropped));
     }
   } catch (const std::bad_alloc&) {
-    ui::ReportOutOfMemoryLater(window(), ui::OutOfMemoryOutcome::NothingChanged);
+    ui::ReportOutOfMemory(window(), ui::OutOfMemoryOutcome::NothingChanged);
     return;
   }
   event->acceptProposedAction();

@@ -1,4 +1,6 @@
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QPointer>
@@ -273,6 +275,45 @@ class MemoTest : public QObject {
     QVERIFY(secondMenu);
     secondMenu->close();
     QTRY_VERIFY(!secondMenu);
+  }
+
+  // Each entry clicked in the menu as it opens does its command, and the
+  // menu goes without taking the program with it: an entry whose command
+  // waits on the event loop must not have its menu deleted under it.
+  void eachEntryOfTheOpenMenuDoesItsCommand_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Paste") << "&Paste" << "abcPASTED";
+    QTest::newRow("Cut") << "Cu&t" << "";
+    QTest::newRow("Delete") << "Delete" << "";
+    QTest::newRow("Undo") << "&Undo" << "";
+    QTest::newRow("Copy") << "&Copy" << "abc";
+    QTest::newRow("Select All") << "Select All" << "abc";
+  }
+
+  void eachEntryOfTheOpenMenuDoesItsCommand() {
+    QFETCH(QString, entry);
+    QFETCH(QString, expected);
+    Window w;
+    w.Memo1->setFocus();
+    QTest::keyClicks(w.Memo1, "abc");
+    if (entry != "&Paste") QTest::keyClick(w.Memo1, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("PASTED"));
+    const QPoint centre = w.Memo1->rect().center();
+    QContextMenuEvent open(QContextMenuEvent::Mouse, centre, w.Memo1->mapToGlobal(centre));
+    QApplication::sendEvent(w.Memo1, &open);
+    const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text().section(u'\t', 0, 0) == entry) chosen = action;
+    }
+    QVERIFY(chosen && chosen->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    QTRY_VERIFY(!menu);
+    QCOMPARE(QString::fromStdString(w.Memo1->Text()), expected);
+    if (entry == "&Copy" || entry == "Cu&t")
+      QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("abc"));
   }
 
   void aPartOfTheTextCopiesExactly() {

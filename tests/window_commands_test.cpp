@@ -1,5 +1,10 @@
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -264,18 +269,79 @@ class WindowCommandsTest : public QObject {
     QCOMPARE(w.Memo1->Text(), "a?b");
     QCOMPARE(w.Memo1->ShownText(), QStringLiteral("a?b"));
 
-    // Pasted into the keyword field, likewise; and a line break is held as
-    // the two codes the field shows for it.
-    w.Edit1->setFocus();
-    QApplication::clipboard()->setText(QStringLiteral("ab😀"));
-    QTest::keyClick(w.Edit1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w.Edit1->text(), QStringLiteral("ab?"));
-    QCOMPARE(w.Edit1->Text(), "ab?");
-    perform(w, QStringLiteral("BitBtn6"));
-    QApplication::clipboard()->setText(QStringLiteral("ab\r\ncd\nef"));
-    QTest::keyClick(w.Edit1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w.Edit1->text(), QStringLiteral("ab\u240D\u240Acd\u240D\u240Aef"));
-    QCOMPARE(w.Edit1->Text(), "ab\r\ncd\r\nef");
+    // Set into the keyword field, likewise; and a line break is held as the
+    // two codes the field shows for it.
+    w.Edit1->SetText("ab\r\ncd?");
+    QCOMPARE(w.Edit1->text(), QStringLiteral("ab\u240D\u240Acd?"));
+    QCOMPARE(w.Edit1->Text(), "ab\r\ncd?");
+  }
+
+  // However the user brings text into the keyword field, it is filtered as
+  // typing it would be: the other side types the keyword.
+  void keywordFilterSeesEveryWayIn_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("brought");
+    QTest::addColumn<QString>("kept");
+    for (const char* way : {"Ctrl+V", "Shift+Insert", "menu", "drop", "input method"}) {
+      QTest::addRow("%s, small letters", way) << way << "geheim" << "GEHEIM";
+      QTest::addRow("%s, spaces, dashes, umlauts", way) << way << "ab cd-ä" << "ABCD";
+      QTest::addRow("%s, lines and a character beyond the code page", way)
+          << way << "k1\r\nz\n😀" << "K1Z";
+    }
+  }
+
+  void keywordFilterSeesEveryWayIn() {
+    QFETCH(QString, way);
+    QFETCH(QString, brought);
+    QFETCH(QString, kept);
+    Window w;
+    QTest::keyClicks(w.Edit1, "X");
+    QApplication::clipboard()->setText(brought);
+    if (way == "Ctrl+V") {
+      QTest::keyClick(w.Edit1, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == "Shift+Insert") {
+      QTest::keyClick(w.Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == "menu") {
+      // The entry of the menu as it opens on a right click, clicked.
+      QContextMenuEvent open(QContextMenuEvent::Mouse, w.Edit1->rect().center(),
+                             w.Edit1->mapToGlobal(w.Edit1->rect().center()));
+      QApplication::sendEvent(w.Edit1, &open);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu);
+      const QList<QAction*> entries = menu->actions();
+      const auto paste = std::find_if(entries.begin(), entries.end(), [](QAction* entry) {
+        return entry->text().startsWith(QLineEdit::tr("&Paste"));
+      });
+      QVERIFY(paste != entries.end() && (*paste)->isEnabled());
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*paste).center());
+    } else if (way == "drop") {
+      QMimeData dragged;
+      dragged.setText(brought);
+      const QPoint at(w.Edit1->width() - 2, w.Edit1->height() / 2);
+      QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(w.Edit1, &enter);
+      QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(w.Edit1, &drop);
+    } else {
+      QInputMethodEvent commit;
+      commit.setCommitString(brought);
+      QApplication::sendEvent(w.Edit1, &commit);
+    }
+    QCOMPARE(w.Edit1->text(), "X" + kept);
+    QCOMPARE(w.Edit1->Text(), ("X" + kept).toStdString());
+  }
+
+  void keywordRefusesADropWithNothingToKeep() {
+    Window w;
+    QTest::keyClicks(w.Edit1, "AB");
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("- ä -"));
+    QDragEnterEvent enter({2, 2}, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Edit1, &enter);
+    QDropEvent drop({2, 2}, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Edit1, &drop);
+    QVERIFY(!drop.isAccepted());
+    QCOMPARE(w.Edit1->text(), QStringLiteral("AB"));
   }
 
   void keywordHasNoLengthLimit() {

@@ -13,13 +13,13 @@ declare -A groups=(
   # stand-ins and the pictures of control codes, and Qt's own texts in the
   # user's language; msgfmt for the filter's message catalogues, and the C
   # library's own texts (its error messages) in the user's language
-  [build]="cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
+  [build]="cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
            fonts-liberation fonts-freefont-ttf qt6-translations-l10n gettext libc-l10n"
   # unit tests (Qt's platform interface lets them listen as a screen reader),
   # driving the real program under a virtual X server (with an input method
   # of our own, built on Qt's private headers), the validators of what it
   # installs, and the locales to build a German one
-  [test]="locales libgtest-dev qt6-base-private-dev xvfb xauth xdotool xclip x11-utils openbox imagemagick libxcb1-dev
+  [test]="locales valgrind libgtest-dev qt6-base-private-dev xvfb xauth xdotool xclip x11-utils openbox imagemagick libxcb1-dev
           libxcb-xfixes0-dev desktop-file-utils appstream"
   # benchmarks, timing the real window beside bare Qt widgets, and the
   # German and English prose the analysis is measured on

@@ -6,7 +6,9 @@
 
 namespace quillmar::ui {
 
-void ReportOutOfMemory(QWidget* window, OutOfMemoryOutcome outcome) {
+namespace {
+
+void showReport(QWidget* window, OutOfMemoryOutcome outcome) {
   QString what;
   switch (outcome) {
     case OutOfMemoryOutcome::NothingChanged:
@@ -26,12 +28,17 @@ void ReportOutOfMemory(QWidget* window, OutOfMemoryOutcome outcome) {
                        QStringLiteral("Für diesen Text reicht der Arbeitsspeicher nicht.\n") + what);
 }
 
-void ReportOutOfMemoryLater(QWidget* window, OutOfMemoryOutcome outcome) {
+}  // namespace
+
+void ReportOutOfMemory(QWidget* window, OutOfMemoryOutcome outcome) {
   static bool pending = false;
   if (pending) return;
   pending = true;
+  // The message box waits in an event loop of its own: it opens from the
+  // main loop, never from inside the handler that failed, whose menu,
+  // control or paint could go meanwhile.
   QTimer::singleShot(0, [window = QPointer<QWidget>(window), outcome] {
-    ReportOutOfMemory(window, outcome);
+    showReport(window, outcome);
     pending = false;
   });
 }

@@ -13,11 +13,9 @@ enum class OutOfMemoryOutcome {
 };
 
 // Says in the window that a text was too large for the memory there is, and
-// what became of the texts. Called where a std::bad_alloc is caught.
+// what became of the texts, once the event that failed is over (it may have
+// been a paint, or a click on a menu entry); failures meanwhile add no
+// second report. Called where a std::bad_alloc is caught.
 void ReportOutOfMemory(QWidget* window, OutOfMemoryOutcome outcome);
-
-// The same, once the event that failed is over (it may have been a paint, or
-// a step of a menu's own event loop); failures meanwhile add no second report.
-void ReportOutOfMemoryLater(QWidget* window, OutOfMemoryOutcome outcome);
 
 }  // namespace quillmar::ui
