@@ -10,10 +10,13 @@
 //
 //   journey_oracle CLIENT-WIDTH CLIENT-HEIGHT MEMO1 MEMO2 EDIT1   (each X,Y,WIDTH,HEIGHT)
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextStream>
+#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -53,6 +56,12 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const QStringList args = QApplication::arguments();
   if (args.size() != 6) qFatal("usage: journey_oracle WIDTH HEIGHT MEMO1 MEMO2 EDIT1");
+  // Qt's own texts in the user's language, as the program shows them.
+  QTranslator translator;
+  if (translator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&translator);
+  }
   QWidget window;
   window.setWindowTitle(QStringLiteral("Journey oracle"));
   window.resize(args[1].toInt(), args[2].toInt());

@@ -42,7 +42,7 @@ if $memcheck; then
   # A program built with a sanitizer cannot run under valgrind.
   ldd "$app" | grep -q 'lib[at]san' && { echo "SKIP: the program is built with a sanitizer"; exit 77; }
 fi
-run_in_xvfb 1720x900 "$app" "$oracle" "$shots" ${4:+"$4" "$5"}
+run_in_xvfb 1720x900 "$0" "$app" "$oracle" "$shots" ${4:+"$4" "$5"}
 # Qt's own menu texts, and so the entries' names, in German.
 export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
 
@@ -157,18 +157,16 @@ read_last_menu() { # KIND
 }
 kind_of() { if [ "$1" = edit1 ]; then echo edit; else echo memo; fi; }
 
-# Opens FIELD's menu at PLACE; prints the menu's window. On the bare side
-# waits for it to report its entries.
+# Opens FIELD's menu at PLACE; sets opened_menu to the menu's window. On the
+# bare side waits for it to report its entries.
 open_field_menu() { # FIELD X Y
-  local before menu kind
-  kind=$(kind_of "$1")
+  local before
   before=$(menu_blocks)
-  menu=$(open_menu "$P" "$W" "$2" "$3") || return 1
+  opened_menu=$(open_menu "$P" "$W" "$2" "$3") || return 1
   if [ "$side" = oracle ]; then
     wait_until eval '[ "$(menu_blocks)" -gt "$before" ]' || return 1
-    read_last_menu "$kind"
+    read_last_menu "$(kind_of "$1")"
   fi
-  echo "$menu"
 }
 
 # Closes a menu by a click beside it, and waits until it has gone.
@@ -206,12 +204,12 @@ step_clip() { # other TEXT | none | self FIELD N WORD
   esac || give_up "journey $journey_no: the clipboard did not change"
 }
 step_menu() { # FIELD ENTRY: the field's menu, opened by the right button on it; the entry clicked
-  local field=$1 name=${*:2} kind menu box at ex ey
+  local field=$1 name=${*:2} kind box at ex ey
   kind=$(kind_of "$field")
   if [ "$field" = edit1 ]; then at=$(middle edit1); else at=$(end_place "$field"); fi
   # shellcheck disable=SC2086
-  menu=$(open_field_menu "$field" $at) || give_up "journey $journey_no: $field's menu did not open on the $side side"
-  read -ra box <<<"$(window_box "$menu")"
+  open_field_menu "$field" $at || give_up "journey $journey_no: $field's menu did not open on the $side side"
+  read -ra box <<<"$(window_box "$opened_menu")"
   if [ "${box[2]} ${box[3]}" != "${menu_size[$kind]}" ]; then
     give_up "journey $journey_no: $field's menu is ${box[2]}x${box[3]}, Qt's ${menu_size[$kind]/ /x}"
   fi
@@ -264,7 +262,7 @@ sentinel="journey-mark"
 read_field() { # FIELD FILE
   offer_clipboard "$sentinel" || give_up "journey $journey_no: the clipboard did not take the mark"
   xdotool mousemove --window "$W" $(middle "$1") click 1 key ctrl+a ctrl+c
-  open_field_menu "$1" $(middle "$1") >/dev/null || give_up "journey $journey_no: $1's menu did not open on the $side side"
+  open_field_menu "$1" $(middle "$1") || give_up "journey $journey_no: $1's menu did not open on the $side side"
   close_menu || give_up "journey $journey_no: $1's menu did not close on the $side side"
   clipboard_text >"$2"
   if [ "$(cat "$2")" = "$sentinel" ]; then : >"$2"; fi
@@ -300,6 +298,9 @@ journey() {
   for s in $sides; do
     use_side "$s"
     step_no=0
+    # The clipboard starts each journey held by another program, unless the
+    # journey sets it up itself.
+    offer_clipboard "vorher" || give_up "journey $journey_no: the clipboard did not take its first text"
     local step
     for step in "${steps[@]}"; do
       step_no=$((step_no + 1))
@@ -338,18 +339,18 @@ declare -A expected_text=()
 use_side oracle
 for field in memo1 edit1; do
   # shellcheck disable=SC2046
-  open_field_menu "$field" $(middle "$field") >/dev/null || give_up "the bare window's $field menu did not open"
+  open_field_menu "$field" $(middle "$field") || give_up "the bare window's $field menu did not open"
   close_menu || give_up "the bare window's menu did not close"
 done
 echo "the memo's menu is ${menu_size[memo]/ /x} pixels, the line edit's ${menu_size[edit]/ /x}"
 
-text="Alpha Beta Gamma Delta äöü é"
+text="Alpha Beta Gamma Delta Epsilon"
 # The memos' menus, entry by entry, with a selection (a word) and without.
 for m in memo1 memo2; do
-  journey --memcheck "$m: Kopieren a word" "set $m $text; clip other vorher; word $m 7; menu $m Kopieren"
-  journey "$m: Kopieren without a selection" "set $m $text; clip other vorher; end $m; menu $m Kopieren"
-  journey --memcheck "$m: Ausschneiden a word" "set $m $text; clip other vorher; word $m 7; menu $m Ausschneiden"
-  journey "$m: Ausschneiden without a selection" "set $m $text; clip other vorher; end $m; menu $m Ausschneiden"
+  journey --memcheck "$m: Kopieren a word" "set $m $text; word $m 7; menu $m Kopieren"
+  journey "$m: Kopieren without a selection" "set $m $text; end $m; menu $m Kopieren"
+  journey --memcheck "$m: Ausschneiden a word" "set $m $text; word $m 7; menu $m Ausschneiden"
+  journey "$m: Ausschneiden without a selection" "set $m $text; end $m; menu $m Ausschneiden"
   journey --memcheck "$m: Rückgängig after a cut" "set $m $text; word $m 12; menu $m Ausschneiden; menu $m Rückgängig"
   journey --memcheck "$m: Wiederherstellen after Rückgängig" \
     "set $m $text; word $m 12; menu $m Ausschneiden; menu $m Rückgängig; menu $m Wiederherstellen"
@@ -359,7 +360,7 @@ for m in memo1 memo2; do
   journey "$m: Alles auswählen, Löschen, Rückgängig" "set $m $text; menu $m Alles auswählen; menu $m Löschen; menu $m Rückgängig"
   # Einfügen with every kind of clipboard, with a selection and without.
   for sel in "word $m 7" "end $m"; do
-    journey --memcheck "$m: Einfügen from another program ($sel)" "set $m $text; clip other Zwischen€ablage; $sel; menu $m Einfügen"
+    journey --memcheck "$m: Einfügen from another program ($sel)" "set $m $text; clip other Grüße, Zwischen€ablage; $sel; menu $m Einfügen"
     journey --memcheck "$m: Einfügen from the program itself ($sel)" "set $m $text; clip self $m 18 Delta; $sel; menu $m Einfügen"
     journey "$m: Einfügen with an empty clipboard ($sel)" "set $m $text; clip none; $sel; menu $m Einfügen"
   done
@@ -367,13 +368,13 @@ done
 journey "memo1: Einfügen from the output" "set memo2 Ausgabe Text; set memo1 $text; clip self memo2 1 Ausgabe; word memo1 12; menu memo1 Einfügen"
 
 # The keyword field's menu.
-journey --memcheck "edit1: Kopieren the keyword" "set edit1 GEHEIM7; clip other vorher; word edit1 2; menu edit1 Kopieren"
+journey --memcheck "edit1: Kopieren the keyword" "set edit1 GEHEIM7; word edit1 2; menu edit1 Kopieren"
 journey --memcheck "edit1: Ausschneiden, Rückgängig, Wiederherstellen" \
   "set edit1 GEHEIM7; word edit1 2; menu edit1 Ausschneiden; menu edit1 Rückgängig; menu edit1 Wiederherstellen"
 journey --memcheck "edit1: Löschen" "set edit1 GEHEIM7; word edit1 2; menu edit1 Löschen"
 journey --memcheck "edit1: Alles auswählen, Kopieren" "set edit1 GEHEIM7; menu edit1 Alles auswählen; menu edit1 Kopieren"
-journey "edit1: Kopieren without a selection" "set edit1 GEHEIM7; clip other vorher; end edit1; menu edit1 Kopieren"
-journey --memcheck "edit1: Einfügen text it keeps in part" "set edit1 GEHEIM7; clip other ab cd-ä9; word edit1 2; menu edit1 Einfügen"
+journey "edit1: Kopieren without a selection" "set edit1 GEHEIM7; end edit1; menu edit1 Kopieren"
+journey --memcheck "edit1: Einfügen text it keeps in part" "set edit1 GEHEIM7; clip other ab cd-ä9é; word edit1 2; menu edit1 Einfügen"
 journey "edit1: Einfügen at the end" "set edit1 GEHEIM7; clip other x-y z; end edit1; menu edit1 Einfügen"
 journey "edit1: Einfügen from the program itself" "set memo1 $text; set edit1 GEHEIM7; clip self memo1 7 Beta; end edit1; menu edit1 Einfügen"
 journey "edit1: Einfügen with an empty clipboard" "set edit1 GEHEIM7; clip none; end edit1; menu edit1 Einfügen"
