@@ -17,7 +17,7 @@
 # journeys marked so: every menu entry, every button, a paste and a drag. Any
 # error memcheck reports fails the journey that raised it.
 #
-#   journey_test.sh QUILLMAR JOURNEY_ORACLE SHOTS_DIRECTORY [--memcheck SUPPRESSIONS]
+#   journey_test.sh QUILLMAR JOURNEY_ORACLE CLIPBOARD_WAIT SHOTS_DIRECTORY [--memcheck SUPPRESSIONS]
 #
 # A picture of the screen goes to SHOTS_DIRECTORY at each failure, and at each
 # menu the real window opens where QUILLMAR_JOURNEY_SHOTS=1.
@@ -25,12 +25,13 @@ set -euo pipefail
 
 app=$(realpath "$1")
 oracle=$(realpath "$2")
-shots=$(realpath -m "$3")
+wait_for_copy=$(realpath "$3")
+shots=$(realpath -m "$4")
 memcheck=false
 suppressions=""
-if [ "${4:-}" = --memcheck ]; then
+if [ "${5:-}" = --memcheck ]; then
   memcheck=true
-  suppressions=$(realpath "$5")
+  suppressions=$(realpath "$6")
 fi
 here=$(dirname "$0")
 # shellcheck source=tools/lib/x11.sh
@@ -42,7 +43,7 @@ if $memcheck; then
   # A program built with a sanitizer cannot run under valgrind.
   ldd "$app" | grep -q 'lib[at]san' && { echo "SKIP: the program is built with a sanitizer"; exit 77; }
 fi
-run_in_xvfb 1720x900 "$0" "$app" "$oracle" "$shots" ${4:+"$4" "$5"}
+run_in_xvfb 1720x900 "$0" "$app" "$oracle" "$wait_for_copy" "$shots" ${5:+"$5" "$6"}
 # Qt's own menu texts, and so the entries' names, in German.
 export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
 
@@ -183,13 +184,12 @@ step_no=0
 # The steps of a journey; each names the field it works on.
 step_set() { # FIELD TEXT: replaces the field's text by typing
   xdotool mousemove --window "$W" $(middle "$1") click 1 key ctrl+a BackSpace
-  [ -z "${*:2}" ] || xdotool type --delay 15 "${*:2}"
+  [ -z "${*:2}" ] || xdotool type --delay 8 "${*:2}"
 }
-step_type() { [ -z "${*:2}" ] || xdotool type --delay 15 "${*:2}"; } # FIELD TEXT: typed where the cursor is
+step_type() { [ -z "${*:2}" ] || xdotool type --delay 8 "${*:2}"; } # FIELD TEXT: typed where the cursor is
 step_key() { xdotool key "$@"; }
 step_word() { # FIELD N: a double click on character N selects its word
   xdotool mousemove --window "$W" "$(char_x "$1" "$2")" "$(line_y "$1")" click --repeat 2 --delay 60 1
-  sleep 0.6 # longer than a double click, so that the next press starts anew
 }
 step_end() { xdotool mousemove --window "$W" $(end_place "$1") click 1; } # FIELD: no selection
 step_clip() { # other TEXT | none | self FIELD N WORD
@@ -233,6 +233,7 @@ step_drag() { # FROM-FIELD N TO-FIELD start|end: the selected word at N dragged 
   else
     read -r tx ty <<<"$(end_place "$to")"
   fi
+  sleep 0.6 # longer than a double click, so that the press starts anew
   xdotool mousemove --window "$W" "$(char_x "$from" "$2")" "$(line_y "$from")" mousedown 1
   sleep 0.1
   eval "$(xdotool getmouselocation --shell | grep '^[XY]=')"
@@ -256,14 +257,20 @@ step_radio() { # N: a click on the mode's item N (0 Chiffrieren, 1 Dechiffrieren
 
 # The text of FIELD as the side shows it: all of it selected and copied,
 # read from the clipboard. Another program first holds a mark there, which
-# stays where the field is empty and copies nothing; opening and closing the
-# field's menu after the copy makes sure the side has handled it.
+# stays where the field is empty and copies nothing. Where the side does not
+# take the clipboard at once, opening and closing the field's menu after the
+# copy makes sure it has handled the copy before the clipboard is read.
 sentinel="journey-mark"
+copy_patience=2
+$memcheck && copy_patience=10
 read_field() { # FIELD FILE
   offer_clipboard "$sentinel" || give_up "journey $journey_no: the clipboard did not take the mark"
-  xdotool mousemove --window "$W" $(middle "$1") click 1 key ctrl+a ctrl+c
-  open_field_menu "$1" $(middle "$1") || give_up "journey $journey_no: $1's menu did not open on the $side side"
-  close_menu || give_up "journey $journey_no: $1's menu did not close on the $side side"
+  # shellcheck disable=SC2046
+  if ! timeout "$copy_patience" "$wait_for_copy" \
+    xdotool mousemove --window "$W" $(middle "$1") click 1 key ctrl+a ctrl+c >/dev/null 2>&1; then
+    open_field_menu "$1" $(middle "$1") || give_up "journey $journey_no: $1's menu did not open on the $side side"
+    close_menu || give_up "journey $journey_no: $1's menu did not close on the $side side"
+  fi
   clipboard_text >"$2"
   if [ "$(cat "$2")" = "$sentinel" ]; then : >"$2"; fi
 }
@@ -293,7 +300,7 @@ journey() {
   done
   fields=$(tr ' ' '\n' <<<"$fields" | sort -u | grep . || true)
   $app_only && fields=$(printf '%s\n' "${!expected_text[@]}")
-  local sides="oracle app"
+  local started=$SECONDS sides="oracle app"
   $app_only && sides=app
   for s in $sides; do
     use_side "$s"
@@ -330,7 +337,7 @@ journey() {
   fi
   if $ok; then
     passed=$((passed + 1))
-    echo "ok: journey $journey_no: $name"
+    echo "ok: journey $journey_no: $name ($((SECONDS - started)) s)"
   fi
 }
 declare -A expected_text=()
