@@ -17,10 +17,10 @@ declare -A groups=(
            fonts-liberation fonts-freefont-ttf qt6-translations-l10n gettext libc-l10n"
   # unit tests (Qt's platform interface lets them listen as a screen reader),
   # driving the real program under a virtual X server (with an input method
-  # of our own, built on Qt's private headers, and under valgrind), the validators of what it
+  # of our own, built on Qt's private headers), the validators of what it
   # installs, and the locales to build a German one
   [test]="locales valgrind libgtest-dev qt6-base-private-dev xvfb xauth xdotool xclip x11-utils openbox imagemagick libxcb1-dev
-          libxcb-xfixes0-dev desktop-file-utils appstream valgrind"
+          libxcb-xfixes0-dev desktop-file-utils appstream"
   # benchmarks, timing the real window beside bare Qt widgets, and the
   # German and English prose the analysis is measured on
   [bench]="libbenchmark-dev xvfb xauth xdotool xclip openbox libxcb1-dev libxcb-xfixes0-dev
