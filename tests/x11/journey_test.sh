@@ -243,9 +243,9 @@ step_drag() { # FROM-FIELD N TO-FIELD start|end: the selected word at N dragged 
   xdotool mouseup 1
 }
 step_button() { # NAME: a click on the button of that name in the form
-  local place
-  control_place place "$1"
-  xdotool mousemove --window "$W" "${place[@]}" click 1
+  local button_at
+  control_place button_at "$1"
+  xdotool mousemove --window "$W" "${button_at[@]}" click 1
 }
 step_radio() { # N: a click on the mode's item N (0 Chiffrieren, 1 Dechiffrieren)
   local group
@@ -278,13 +278,13 @@ read_field() { # FIELD FILE
 # What the keyword field keeps of a text: digits and letters, as capitals.
 keyword_of() { LC_ALL=C tr -cd 'A-Za-z0-9\n' | LC_ALL=C tr a-z A-Z; }
 
-# journey [--memcheck] [--app-only] NAME -- STEP; STEP; ... [-- expect FIELD TEXT ...]
+# journey [--memcheck | --plain] [--app-only] NAME -- STEP; STEP; ... [-- expect FIELD TEXT ...]
 # Runs the steps on the bare side (unless --app-only) and then on the real
 # one, and compares. Under --memcheck only journeys marked so run.
 journey() {
   local marked=false app_only=false
   while [[ $1 == --* ]]; do
-    case $1 in --memcheck) marked=true ;; --app-only) app_only=true ;; esac
+    case $1 in --memcheck) marked=true ;; --app-only) app_only=true ;; --plain) ;; esac
     shift
   done
   local name=$1 spec=$2
@@ -337,7 +337,10 @@ journey() {
   fi
   if $ok; then
     passed=$((passed + 1))
-    echo "ok: journey $journey_no: $name ($((SECONDS - started)) s)"
+    local held=""
+    for f in $fields; do held+=" $f '$(tr '\n' '|' <"$work/app.$f")'"; done
+    $app_only || held+=" clipboard '$(tr '\n' '|' <"$work/app.clip")'"
+    echo "ok: journey $journey_no: $name ($((SECONDS - started)) s):$held"
   fi
 }
 declare -A expected_text=()
@@ -352,23 +355,25 @@ done
 echo "the memo's menu is ${menu_size[memo]/ /x} pixels, the line edit's ${menu_size[edit]/ /x}"
 
 text="Alpha Beta Gamma Delta Epsilon"
-# The memos' menus, entry by entry, with a selection (a word) and without.
+# The memos' menus, entry by entry, with a selection (a word) and without;
+# under memcheck every entry in the input, and a paste in the output.
 for m in memo1 memo2; do
-  journey --memcheck "$m: Kopieren a word" "set $m $text; word $m 7; menu $m Kopieren"
-  journey "$m: Kopieren without a selection" "set $m $text; end $m; menu $m Kopieren"
-  journey --memcheck "$m: Ausschneiden a word" "set $m $text; word $m 7; menu $m Ausschneiden"
-  journey "$m: Ausschneiden without a selection" "set $m $text; end $m; menu $m Ausschneiden"
-  journey --memcheck "$m: Rückgängig after a cut" "set $m $text; word $m 12; menu $m Ausschneiden; menu $m Rückgängig"
-  journey --memcheck "$m: Wiederherstellen after Rückgängig" \
+  mark=--memcheck
+  [ "$m" = memo2 ] && mark=--plain
+  journey $mark "$m: Kopieren a word" "set $m $text; word $m 7; menu $m Kopieren"
+  journey $mark "$m: Ausschneiden a word" "set $m $text; word $m 7; menu $m Ausschneiden"
+  journey "$m: Kopieren, Ausschneiden, Löschen without a selection" \
+    "set $m $text; end $m; menu $m Kopieren; menu $m Ausschneiden; menu $m Löschen"
+  journey "$m: Rückgängig after a cut" "set $m $text; word $m 12; menu $m Ausschneiden; menu $m Rückgängig"
+  journey $mark "$m: Wiederherstellen after Rückgängig" \
     "set $m $text; word $m 12; menu $m Ausschneiden; menu $m Rückgängig; menu $m Wiederherstellen"
-  journey --memcheck "$m: Löschen a word" "set $m $text; word $m 18; menu $m Löschen"
-  journey "$m: Löschen without a selection" "set $m $text; end $m; menu $m Löschen"
-  journey --memcheck "$m: Alles auswählen, Kopieren" "set $m $text; menu $m Alles auswählen; menu $m Kopieren"
+  journey $mark "$m: Löschen a word" "set $m $text; word $m 18; menu $m Löschen"
+  journey $mark "$m: Alles auswählen, Kopieren" "set $m $text; menu $m Alles auswählen; menu $m Kopieren"
   journey "$m: Alles auswählen, Löschen, Rückgängig" "set $m $text; menu $m Alles auswählen; menu $m Löschen; menu $m Rückgängig"
   # Einfügen with every kind of clipboard, with a selection and without.
   for sel in "word $m 7" "end $m"; do
     journey --memcheck "$m: Einfügen from another program ($sel)" "set $m $text; clip other Grüße, Zwischen€ablage; $sel; menu $m Einfügen"
-    journey --memcheck "$m: Einfügen from the program itself ($sel)" "set $m $text; clip self $m 18 Delta; $sel; menu $m Einfügen"
+    journey $mark "$m: Einfügen from the program itself ($sel)" "set $m $text; clip self $m 18 Delta; $sel; menu $m Einfügen"
     journey "$m: Einfügen with an empty clipboard ($sel)" "set $m $text; clip none; $sel; menu $m Einfügen"
   done
 done
