@@ -39,8 +39,7 @@ class MenuReporter : public QObject {
         if (action->isSeparator()) continue;
         const QRect r = menu->actionGeometry(action);
         out << "entry " << r.x() << ' ' << r.y() << ' ' << r.width() << ' ' << r.height() << ' '
-            << (action->isEnabled() ? 1 : 0) << ' ' << action->text().section(u'\t', 0, 0)
-            << '\n';
+            << (action->isEnabled() ? 1 : 0) << ' ' << action->text().section(u'\t', 0, 0) << '\n';
       }
       out << "end\n";
       out.flush();

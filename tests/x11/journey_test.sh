@@ -21,6 +21,8 @@
 #
 # A picture of the screen goes to SHOTS_DIRECTORY at each failure, and at each
 # menu the real window opens where QUILLMAR_JOURNEY_SHOTS=1.
+# A place is two numbers, split into two arguments on purpose.
+# shellcheck disable=SC2046
 set -euo pipefail
 
 app=$(realpath "$1")
@@ -81,6 +83,7 @@ $memcheck && x11_patience=300
 start_window_manager
 
 # Where the fields stand in the window's client area.
+memo1_box=() memo2_box=() edit1_box=()
 control_rect memo1_box Memo1
 control_rect memo2_box Memo2
 control_rect edit1_box Edit1
@@ -139,6 +142,7 @@ check_alive() {
 # menu's size and the middle of each entry by its name (without its "&").
 declare -A menu_size entry_at
 menu_blocks() { grep -c '^end$' "$work/menus" || true; }
+menus_beyond() { [ "$(menu_blocks)" -gt "$1" ]; } # COUNT: more menus have been reported
 last_menu() { awk '/^menu / { block = "" } { block = block $0 "\n" } END { printf "%s", block }' "$work/menus"; }
 # Reads the last menu the bare window showed; sets menu_enabled[NAME].
 declare -A menu_enabled
@@ -165,7 +169,7 @@ open_field_menu() { # FIELD X Y
   before=$(menu_blocks)
   opened_menu=$(open_menu "$P" "$W" "$2" "$3") || return 1
   if [ "$side" = oracle ]; then
-    wait_until eval '[ "$(menu_blocks)" -gt "$before" ]' || return 1
+    wait_until menus_beyond "$before" || return 1
     read_last_menu "$(kind_of "$1")"
   fi
 }
@@ -265,7 +269,6 @@ copy_patience=2
 $memcheck && copy_patience=10
 read_field() { # FIELD FILE
   offer_clipboard "$sentinel" || give_up "journey $journey_no: the clipboard did not take the mark"
-  # shellcheck disable=SC2046
   if ! timeout "$copy_patience" "$wait_for_copy" \
     xdotool mousemove --window "$W" $(middle "$1") click 1 key ctrl+a ctrl+c >/dev/null 2>&1; then
     open_field_menu "$1" $(middle "$1") || give_up "journey $journey_no: $1's menu did not open on the $side side"
@@ -276,7 +279,7 @@ read_field() { # FIELD FILE
 }
 
 # What the keyword field keeps of a text: digits and letters, as capitals.
-keyword_of() { LC_ALL=C tr -cd 'A-Za-z0-9\n' | LC_ALL=C tr a-z A-Z; }
+keyword_of() { LC_ALL=C tr -cd 'A-Za-z0-9' | LC_ALL=C tr '[:lower:]' '[:upper:]'; }
 
 # journey [--memcheck | --plain] [--app-only] NAME -- STEP; STEP; ... [-- expect FIELD TEXT ...]
 # Runs the steps on the bare side (unless --app-only) and then on the real
@@ -348,7 +351,6 @@ declare -A expected_text=()
 # Learns the menus' places from the bare window's menus.
 use_side oracle
 for field in memo1 edit1; do
-  # shellcheck disable=SC2046
   open_field_menu "$field" $(middle "$field") || give_up "the bare window's $field menu did not open"
   close_menu || give_up "the bare window's menu did not close"
 done
@@ -422,7 +424,8 @@ journey --memcheck --app-only "Wiederholen clears everything" "set memo1 Eins; s
 # Schließen ends the program, cleanly; under memcheck with no error found.
 use_side app
 step_button BitBtn2
-x11_patience=$((x11_patience * 2)) wait_until eval '! kill -0 "$app_pid" 2>/dev/null' ||
+app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+x11_patience=$((x11_patience * 2)) wait_until app_ended ||
   give_up "Schließen did not end the program"
 code=0
 wait "$app_pid" || code=$?
