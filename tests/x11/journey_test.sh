@@ -20,7 +20,9 @@
 #   journey_test.sh QUILLMAR JOURNEY_ORACLE CLIPBOARD_WAIT SHOTS_DIRECTORY [--memcheck SUPPRESSIONS]
 #
 # A picture of the screen goes to SHOTS_DIRECTORY at each failure, and at each
-# menu the real window opens where QUILLMAR_JOURNEY_SHOTS=1.
+# menu the real window opens where QUILLMAR_JOURNEY_SHOTS=1. Where
+# QUILLMAR_JOURNEYS holds a pattern, only the journeys whose names match it
+# run (the buttons' journeys go on from one another).
 # A place is two numbers, split into two arguments on purpose.
 # shellcheck disable=SC2046
 set -euo pipefail
@@ -294,6 +296,7 @@ journey() {
   shift 2
   journey_no=$((journey_no + 1))
   $memcheck && ! $marked && return 0
+  [[ $name =~ ${QUILLMAR_JOURNEYS:-.} ]] || return 0
   local -a steps
   IFS=';' read -ra steps <<<"$spec"
   local fields="" s f
