@@ -198,13 +198,13 @@ step_word() { # FIELD N: a double click on character N selects its word
   xdotool mousemove --window "$W" "$(char_x "$1" "$2")" "$(line_y "$1")" click --repeat 2 --delay 60 1
 }
 step_end() { xdotool mousemove --window "$W" $(end_place "$1") click 1; } # FIELD: no selection
-step_clip() { # other TEXT | none | self FIELD N WORD
+step_clip() { # other TEXT | none | self FIELD N WORD (the word at N copied with the menu)
   case $1 in
     other) offer_clipboard "${*:2}" ;;
     none) empty_clipboard ;;
     self)
       step_word "$2" "$3"
-      xdotool key ctrl+c
+      step_menu "$2" Kopieren
       wait_until clipboard_holds "$4"
       ;;
   esac || give_up "journey $journey_no: the clipboard did not change"
@@ -313,7 +313,8 @@ journey() {
     step_no=0
     # The clipboard starts each journey held by another program, unless the
     # journey sets it up itself.
-    offer_clipboard "vorher" || give_up "journey $journey_no: the clipboard did not take its first text"
+    [[ ";$spec" == *"; clip "* || ";$spec" == ";clip "* ]] ||
+      offer_clipboard "vorher" || give_up "journey $journey_no: the clipboard did not take its first text"
     local step
     for step in "${steps[@]}"; do
       step_no=$((step_no + 1))
