@@ -410,8 +410,10 @@ expect() { expected_text=(); while [ "$#" -gt 0 ]; do expected_text[$1]=$2; shif
 expect memo1 $'Hallo Welt\nzweite Zeile' memo2 "$cipher"$'\n' edit1 GEHEIM
 journey --memcheck --app-only "OK enciphers" \
   "set memo2; set memo1 Hallo Welt; key Return; type memo1 zweite Zeile; set edit1 geheim; button BitBtn1"
-# The output copied to the input through the menus, without its line break.
-expect memo1 "$cipher" memo2 $'Hallo Welt\nzweite Zeile\n'
+# The output copied to the input through the menus, without its line break,
+# and deciphered: its letters come back as capitals, but a space as ":", a
+# CR as "'" and an LF as "$", as this cipher has it.
+expect memo1 "$cipher" memo2 "HALLO:WELT'\$ZWEITE:ZEILE"$'\n'
 journey --memcheck --app-only "Dechiffrieren, OK deciphers" \
   "radio 1; menu memo2 Alles auswählen; menu memo2 Kopieren; menu memo1 Alles auswählen; menu memo1 Einfügen; key BackSpace; button BitBtn1"
 expect memo1 $'Hallo Welt\nzweite Zeile' memo2 "$cipher"$'\n' edit1 GEHEIM
