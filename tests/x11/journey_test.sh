@@ -417,7 +417,7 @@ expect memo1 "$cipher" memo2 "HALLO:WELT'\$ZWEITE:ZEILE"$'\n'
 journey --memcheck --app-only "Dechiffrieren, OK deciphers" \
   "radio 1; menu memo2 Alles auswählen; menu memo2 Kopieren; menu memo1 Alles auswählen; menu memo1 Einfügen; key BackSpace; button BitBtn1"
 expect memo1 $'Hallo Welt\nzweite Zeile' memo2 "$cipher"$'\n' edit1 GEHEIM
-journey --app-only "Chiffrieren, OK enciphers again" "set memo1 Hallo Welt; key Return; type memo1 zweite Zeile; radio 0; button BitBtn1"
+journey --memcheck --app-only "Chiffrieren, OK enciphers again" "set memo1 Hallo Welt; key Return; type memo1 zweite Zeile; radio 0; button BitBtn1"
 expect memo1 $'Hallo Welt\nzweite Zeile' memo2 "$cipher"$'\n' edit1 ""
 journey --memcheck --app-only "Keyword löschen" "button BitBtn6"
 expect memo1 $'Hallo Welt\nzweite Zeile' memo2 "" edit1 ""
