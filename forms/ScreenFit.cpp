@@ -14,4 +14,11 @@ QPoint FitOnScreen(const QRect& frame, const QRect& available) {
   return {x, y};
 }
 
+double FitFactor(QSize design, QMargins borders, QSize available) {
+  if (design.isEmpty()) return 1.0;
+  const double width = available.width() - borders.left() - borders.right();
+  const double height = available.height() - borders.top() - borders.bottom();
+  return std::clamp(std::min(width / design.width(), height / design.height()), 0.1, 1.0);
+}
+
 }  // namespace quillmar::forms

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 namespace quillmar::forms {
 
@@ -10,5 +12,10 @@ namespace quillmar::forms {
 // enough to fit, and where it is larger than the area, with its top left
 // (the title bar and the first controls) in the area's top left.
 QPoint FitOnScreen(const QRect& frame, const QRect& available);
+
+// How much smaller than its design a window of client size `design` must be
+// laid out for its frame (the window manager's `borders` around it, which
+// keep their size) to fit into `available`: 1 where it fits as designed.
+double FitFactor(QSize design, QMargins borders, QSize available);
 
 }  // namespace quillmar::forms

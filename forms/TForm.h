@@ -2,9 +2,11 @@
 
 #include <QList>
 #include <QWidget>
+#include <memory>
 
 namespace quillmar::forms {
 
+class FormScale;
 class TBitBtn;
 
 // A window built from a form description. It gives the keyboard its dialog
@@ -12,12 +14,15 @@ class TBitBtn;
 // Enter presses the default button, Escape the first cancel button, and the
 // first control in tab order takes the focus when the window first shows.
 // The window opens where its description places it, moved just enough to
-// fit the screen's free area if it would not.
+// fit the screen's free area if it would not; where even its size does not
+// fit (a small screen, a large display scale), it is laid out smaller in
+// proportion, so that every control stays on the screen.
 class TForm : public QWidget {
   Q_OBJECT
 
  public:
   explicit TForm(QWidget* parent = nullptr);
+  ~TForm() override;
 
   // The widgets that Tab visits, in order, whether or not they can take the
   // focus right now.
@@ -30,10 +35,13 @@ class TForm : public QWidget {
   bool event(QEvent* event) override;
 
  private:
-  void fitOnScreen();
+  QMargins estimatedFrame() const;
+  void fitOnScreen(QMargins frame);
   TBitBtn* firstButton(bool (TBitBtn::*role)() const) const;
   bool focusFirst();
 
+  std::unique_ptr<FormScale> scale_;  // the design, taken when the window first shows
+  QMargins fittedFrame_;  // the frame the window was last fitted with
   bool shown_ = false;
   bool framed_ = false;
 };

@@ -33,5 +33,33 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a_second_screen_to_the_right", {1920, 0, 1280, 1024}, {1920, 287}}),
     [](const ::testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
 
+// The window's client area as designed, and a frame of a title bar and thin borders.
+const QSize kDesign(809, 705);
+const QMargins kBorders(1, 20, 1, 5);
+
+struct ScaleCase {
+  const char* name;
+  QSize available;
+  double expected;
+};
+
+class Scaling : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(Scaling, ShrinksOnlyAsMuchAsTheScreenNeeds) {
+  EXPECT_NEAR(FitFactor(kDesign, kBorders, GetParam().available), GetParam().expected, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScreenFit, Scaling,
+    ::testing::Values(
+        ScaleCase{"fits", {1920, 1200}, 1.0},
+        ScaleCase{"fits_exactly", {811, 730}, 1.0},
+        ScaleCase{"one_pixel_too_low", {811, 729}, 704.0 / 705},
+        ScaleCase{"800x600", {800, 600}, 575.0 / 705},
+        ScaleCase{"1366x768_at_scale_1_5", {910, 512}, 487.0 / 705},
+        ScaleCase{"1366x768_at_scale_2", {683, 384}, 359.0 / 705},
+        ScaleCase{"narrow_and_tall", {500, 2000}, 498.0 / 809}),
+    [](const ::testing::TestParamInfo<ScaleCase>& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace quillmar::forms

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds into build/; the program is build/quillmar.
+# Installs what is missing and builds into build/: everything, or only the
+# targets named (`bash tools/build.sh quillmar` builds the program alone).
+# The program is build/quillmar.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"
-cmake --build build --parallel "$(nproc)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake --build build --parallel "$(nproc)" ${1:+--target "$@"}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Opens the real program on screens of several sizes and scale factors under
 # a window manager (openbox) and checks that the whole window, title bar
-# and every button, is on the screen.
+# and every button, is on the screen, and that where the design fits it
+# keeps its size.
 #
 #   screen_test.sh QUILLMAR [SCREENSHOT-DIR]
 #
@@ -19,12 +20,12 @@ fail() {
   exit 1
 }
 
-check() { # WIDTH HEIGHT SCALE
-  local width=$1 height=$2 scale=$3
+check() { # WIDTH HEIGHT SCALE CLIENT-SIZE-OR-DASH
+  local width=$1 height=$2 scale=$3 client=$4
   xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -s "$app" "$width" "$height" "$scale" "$shots" \
-    "$lib" <<'SESSION'
+    "$lib" "$client" <<'SESSION'
 set -euo pipefail
-app=$1 width=$2 height=$3 scale=$4 shots=$5
+app=$1 width=$2 height=$3 scale=$4 shots=$5 client=$7
 source "$6"
 start_window_manager
 QT_SCALE_FACTOR=$scale "$app" &
@@ -45,11 +46,23 @@ fi
 [ "$outer_x" -ge 0 ] && [ "$outer_y" -ge 0 ] || { echo "FAIL: the title bar is off the screen"; exit 1; }
 [ "$outer_right" -le "$width" ] && [ "$outer_bottom" -le "$height" ] ||
   { echo "FAIL: the window reaches past the screen"; exit 1; }
+[ "$client" = - ] || [ "${WIDTH}x${HEIGHT}" = "$client" ] ||
+  { echo "FAIL: the window is ${WIDTH}x${HEIGHT}, designed as $client"; exit 1; }
 SESSION
 }
 
-check 1366 768 1 || fail "1366x768"
-check 1024 768 1 || fail "1024x768"
-check 2600 2000 2 || fail "2600x2000 at scale factor 2"
-check 1920 1200 1 || fail "1920x1200"
-echo "4 passed, 0 failed"
+# Where the design fits, it holds to the pixel; where it does not, the whole
+# window is laid out smaller, title bar and every button on the screen.
+cases=(
+  "1920 1200 1 809x705" "1366 768 1 809x705" "2600 2000 2 1618x1410"
+  "1024 768 1 -" "800 600 1 -"
+  "1366 768 1.5 -" "1280 1024 1.5 -" "1366 768 2 -" "1280 1024 2 -"
+)
+passed=0
+for row in "${cases[@]}"; do
+  # shellcheck disable=SC2086
+  set -- $row
+  check "$1" "$2" "$3" "$4" || fail "$1x$2 at scale factor $3"
+  passed=$((passed + 1))
+done
+echo "$passed passed, 0 failed"
