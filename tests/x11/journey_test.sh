@@ -14,8 +14,9 @@
 # The buttons' journeys have their results worked out by hand.
 #
 # With --memcheck the program runs under valgrind's memcheck, through the
-# journeys marked so: every menu entry, every button, a paste and a drag. Any
-# error memcheck reports fails the journey that raised it.
+# journeys marked so: every menu entry, every button, a paste and a drag, on
+# the real window alone (the texts are compared in the plain run). Any error
+# memcheck reports fails the journey that raised it.
 #
 #   journey_test.sh QUILLMAR JOURNEY_ORACLE CLIPBOARD_WAIT SHOTS_DIRECTORY [--memcheck SUPPRESSIONS]
 #
@@ -307,7 +308,9 @@ journey() {
   fields=$(tr ' ' '\n' <<<"$fields" | sort -u | grep . || true)
   $app_only && fields=$(printf '%s\n' "${!expected_text[@]}")
   local started=$SECONDS sides="oracle app"
-  $app_only && sides=app
+  # Under memcheck the program's memory is the question; the texts are the
+  # plain run's. (Its journeys click only entries that are enabled.)
+  if $app_only || $memcheck; then sides=app; fi
   for s in $sides; do
     use_side "$s"
     step_no=0
@@ -327,7 +330,9 @@ journey() {
     [ "$side" = app ] && check_alive "journey $journey_no ($name), reading its texts"
   done
   local ok=true
-  if $app_only; then
+  if $memcheck && ! $app_only; then
+    :
+  elif $app_only; then
     for f in "${!expected_text[@]}"; do
       printf '%s' "${expected_text[$f]}" >"$work/expected.$f"
       cmp -s "$work/expected.$f" "$work/app.$f" ||
