@@ -24,6 +24,7 @@
 # menu the real window opens where QUILLMAR_JOURNEY_SHOTS=1. Where
 # QUILLMAR_JOURNEYS holds a pattern, only the journeys whose names match it
 # run (the buttons' journeys go on from one another).
+#
 # A place is two numbers, split into two arguments on purpose.
 # shellcheck disable=SC2046
 set -euo pipefail
