@@ -74,7 +74,10 @@ fail() {
 give_up() {
   fail "$@"
   [ -s "$work/app.err" ] && { echo "--- the program's messages:"; tail -n 20 "$work/app.err"; } >&2
-  [ -s "$work/valgrind.log" ] && { echo "--- valgrind:"; tail -n 60 "$work/valgrind.log"; } >&2
+  if [ -s "$work/valgrind.log" ]; then
+    echo "--- valgrind, from its first error:"
+    sed -En "/^==[0-9]+== $valgrind_error/,\$p" "$work/valgrind.log" | head -n 80
+  fi >&2
   echo "$passed passed, $failures failed" >&2
   exit 1
 }
@@ -129,12 +132,12 @@ inert=(400 20)
 # Fails where the program has ended, or memcheck has reported an error since
 # the last look.
 valgrind_errors=0
+valgrind_error='(Invalid|Conditional jump|Use of uninit|Syscall param|Mismatched|Source and destination|Argument)'
 check_alive() {
   kill -0 "$app_pid" 2>/dev/null || give_up "$1: the program ended"
   if $memcheck; then
     local errors
-    errors=$(grep -cE '^==[0-9]+== (Invalid|Conditional jump|Use of uninit|Syscall param|Mismatched|Source and destination|Argument)' \
-      "$work/valgrind.log" || true)
+    errors=$(grep -cE "^==[0-9]+== $valgrind_error" "$work/valgrind.log" || true)
     if [ "$errors" -gt "$valgrind_errors" ]; then
       valgrind_errors=$errors
       give_up "$1: memcheck reports an error"
