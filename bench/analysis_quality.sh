@@ -1,33 +1,51 @@
 #!/usr/bin/env bash
 # How well and how fast quillmar-cipher --analyse breaks the cipher, on
-# German and English prose from Debian's fortunes-de and fortunes packages
-# (the files the language models were not counted from):
+# German and English texts of many kinds from Debian's packages that the
+# language models were not counted from (tools/lib/language-corpus.sh names
+# them):
 #
-# - per language, a table of cases at so many codes per keyword character:
-#   random keywords of capitals and digits of 1 to 30 characters, texts of at
-#   least 60 codes with CR LF line breaks (bench/analysis_quality.cpp);
+# - per language, a table per genre: cases at 8 and 15 codes per keyword
+#   character under random keywords of capitals and digits of 1 to 30
+#   characters (texts of at least 60 codes), at 15 under keywords of 31 to
+#   100, and texts of 20 to 59 codes; how often the keyword is found, how
+#   often the answer is status 0, and how often status 0 comes with a wrong
+#   keyword (bench/analysis_quality.cpp). Tables, lists of numbers, source
+#   code and degenerate texts (only line breaks, one repeated character)
+#   are measured under both languages;
 # - the real program on 1 MiB and 8 MiB of ciphertext, the whole plaintext
 #   written out, under keywords of 1, 7, 30 and 1000 characters, of prose and
-#   of its letters alone: the median wall time and processor time (user and
-#   system) of three runs, and the peak memory. On a machine that others
-#   share, the processor time is the steadier figure.
+#   of its letters alone, and on 3 MiB of random bytes with the longest
+#   keyword length the option allows: the median wall time and processor
+#   time (user and system) of three runs, and the peak memory. On a machine
+#   that others share, the processor time is the steadier figure.
 #
 #   analysis_quality.sh BUILD-DIR [CASES]
 set -euo pipefail
 build=$(realpath "$1")
 cases=${2:-1000}
-source "$(dirname "$0")/analysis_texts.sh"
+source "$(dirname "$0")/../tools/lib/language-corpus.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-german=()
-for f in "${GERMAN_HELD_OUT[@]}"; do german+=("/usr/share/games/fortunes/de/$f"); done
-english=()
-for f in "${ENGLISH_HELD_OUT[@]}"; do english+=("/usr/share/games/fortunes/$f"); done
-
+corpus_write held-out "$work/texts"
+echo "Texts from: $(corpus_versions fortunes fortunes-de debian-faq debian-faq-de maint-guide maint-guide-de \
+  tzdata netbase pci.ids libc6-dev "${HELD_OUT_PACKAGES[@]}" | paste -sd, | sed 's/,/, /g')"
+echo
+genres() { # LANG: the arguments naming its genres' files
+  local file genre
+  for file in "$work/texts/$1"-*.txt "$work/texts"/any-*.txt; do
+    genre=$(basename "$file" .txt)
+    echo "${genre#*-}=$file"
+  done
+  echo degenerate
+}
+mapfile -t german < <(genres de)
+mapfile -t english < <(genres en)
 "$build/bench/analysis_quality" de "$cases" "${german[@]}"
 echo
 "$build/bench/analysis_quality" en "$cases" "${english[@]}"
 echo
+german=("$work/texts/de-prose.txt")
+english=("$work/texts/en-prose.txt")
 
 filter=$build/quillmar-cipher
 median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
@@ -53,7 +71,7 @@ for size in 1 8; do
       for _ in 1 2 3; do
         /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$filter" --analyse --language "$language" \
           --max-length 1000 --output /dev/null "$work/cipher" >/dev/null || true
-        cat "$work/time" >>"$work/times"
+        tail -1 "$work/time" >>"$work/times"
       done
       found=$("$filter" --analyse --language "$language" --max-length 1000 --keyword-only "$work/cipher" || true)
       [ "$found" = "$key" ] && verdict=yes || verdict="no ($found)"
@@ -67,4 +85,18 @@ for size in 1 8; do
         "$processor" "$(echo "$peak / 1024" | bc -l)"
     done
   done
+done
+head -c $((3 << 20)) /dev/urandom >"$work/random"
+for length in default 1000000000; do
+  option=()
+  [ "$length" = default ] || option=(--max-length "$length")
+  for _ in 1 2 3; do
+    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$filter" --analyse "${option[@]}" \
+      --keyword-only "$work/random" >/dev/null 2>&1 || true
+    tail -1 "$work/time" >>"$work/times"
+  done
+  printf '| 3 MiB random bytes, --max-length %s | - | no | %.2f | %.2f | %.1f |\n' "$length" \
+    "$(awk '{print $1}' "$work/times" | median)" "$(awk '{print $2 + $3}' "$work/times" | median)" \
+    "$(echo "$(awk '{print $4}' "$work/times" | sort -g | tail -1) / 1024" | bc -l)"
+  rm "$work/times"
 done

@@ -16,9 +16,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quillmar.org/")
 # The libraries by dpkg-shlibdeps; besides them, what the window needs at
-# run time: Qt's X11 platform plugin, the fonts with the designed metrics
-# and the stand-ins, and Qt's own texts in the user's language.
+# run time: Qt's X11 platform plugin, Qt Charts for the analysis window
+# (named too, should shlibdeps ever miss it), the fonts with the designed
+# metrics and the stand-ins, and Qt's own texts in the user's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-liberation, fonts-freefont-ttf, qt6-translations-l10n")
+    "qt6-qpa-plugins, libqt6charts6, fonts-liberation, fonts-freefont-ttf, qt6-translations-l10n")
 include(CPack)

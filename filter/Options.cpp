@@ -3,6 +3,8 @@
 #include <getopt.h>
 
 #include <charconv>
+#include <optional>
+#include <string_view>
 
 #include "Messages.h"
 #include "Quoting.h"
@@ -75,13 +77,46 @@ std::string shortOptions() {
   return letters;
 }
 
-// The option getopt_long stopped at, as the user wrote it: a long one is
-// the last argument it took, a short one a letter of it.
-std::string offending(char* argv[], bool missingValue) {
-  const std::string last = optind > 0 ? argv[optind - 1] : "";
-  const bool isLong = last.starts_with("--") && (missingValue || optopt == 0);
-  if (isLong) return Quoted(last.substr(0, last.find('=')));
-  return Quoted(std::string("-") + static_cast<char>(optopt));
+// The long option getopt_long stopped at, as the user wrote it without its
+// value, or nothing where it stopped at a short one. It always moves past a
+// long option, which is then argv[optind - 1]; a short one inside a bundle
+// leaves optind where it was (`before`).
+std::optional<std::string> longOptionWritten(char* argv[], int before) {
+  if (optind == before || optind < 1) return std::nullopt;
+  const std::string_view written = argv[optind - 1];
+  if (!written.starts_with("--") || written.size() == 2) return std::nullopt;
+  return std::string(written.substr(0, written.find('=')));
+}
+
+// What getopt_long's callers say of an option it refused: the missing value
+// of `missingValue`, else an argument where it takes none, an abbreviation
+// of several options, or an option unknown.
+[[noreturn]] void refuseOption(char* argv[], int before, bool missingValue) {
+  const std::optional<std::string> written = longOptionWritten(argv, before);
+  if (!written) {
+    const std::string letter = Quoted(std::string("-") + static_cast<char>(optopt));
+    if (missingValue) FailUsage(Formatted(Translated("%s needs a value"), {letter}));
+    FailUsage(Formatted(Translated("unknown option %s"), {letter}));
+  }
+  // The option found, for a missing value or an argument it does not take,
+  // is named in full, however it was abbreviated.
+  if (missingValue) FailUsage(Formatted(Translated("%s needs a value"), {nameOf(optopt)}));
+  if (optopt != 0) {
+    FailUsage(Formatted(Translated("option '%s' doesn't allow an argument"), {nameOf(optopt)}));
+  }
+  std::string possibilities;
+  for (const OptionEntry& entry : kOptions) {
+    const std::string name = std::string("--") + entry.name;
+    if (!name.starts_with(*written)) continue;
+    if (!possibilities.empty()) possibilities += ' ';
+    possibilities += "'" + name + "'";
+  }
+  // Nothing the option is short for: a name of the user's own, quoted.
+  if (possibilities.empty()) {
+    FailUsage(Formatted(Translated("unknown option %s"), {Quoted(*written)}));
+  }
+  FailUsage(Formatted(Translated("option '%s' is ambiguous; possibilities: %s"),
+                      {*written, possibilities}));
 }
 
 void setMode(Options& options, std::optional<CipherMode>& mode, CipherMode wanted) {
@@ -148,6 +183,7 @@ Options ParseOptions(int argc, char* argv[]) {
   const std::string letters = shortOptions();
   opterr = 0;  // its messages are ours to give, on one line
   for (;;) {
+    const int before = optind;
     const int id = getopt_long(argc, argv, letters.c_str(), table.data(), nullptr);
     if (id == -1) break;
     if (id >= kKeywordOnly && id <= kKeywordChars && firstAnalysisOption == 0) {
@@ -195,9 +231,9 @@ Options ParseOptions(int argc, char* argv[]) {
         options.request = Options::Request::Version;
         return options;
       case ':':
-        FailUsage(Formatted(Translated("%s needs a value"), {offending(argv, true)}));
+        refuseOption(argv, before, true);
       default:
-        FailUsage(Formatted(Translated("unknown option %s"), {offending(argv, false)}));
+        refuseOption(argv, before, false);
     }
   }
   refuseStrangers(options, mode.has_value(), firstAnalysisOption);

@@ -11,26 +11,52 @@
 
 namespace quillmar::filter {
 
-Output::Output() : fd_(STDOUT_FILENO) {
-  if (::fstat(fd_, &file_) == 0) regular_ = S_ISREG(file_.st_mode);
+Output::Output() : fd_(STDOUT_FILENO) { identify(); }
+
+Output::Output(const std::string& name)
+    : fd_(-1), name_(name), shown_(Quoted(name)), replaces_(true) {
+  // Not emptied yet: an input that is this file must still be found whole.
+  fd_ = ::open(name.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd_ >= 0) {
+    identify();
+    return;
+  }
+  if (errno != ENOENT) FailOn(shown_, errno);
+  // Created when the result begins; what would keep it from being created
+  // in its folder is told now, before the inputs are read.
+  const std::size_t slash = name.rfind('/');
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : name.substr(0, slash);
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) FailOn(shown_, errno);
 }
 
-Output::Output(const std::string& name) : fd_(-1), shown_(Quoted(name)), replaces_(true) {
-  // Not emptied yet: an input that is this file must still be found whole.
-  fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd_ < 0) FailOn(shown_, errno);
-  if (::fstat(fd_, &file_) == 0) regular_ = S_ISREG(file_.st_mode);
+void Output::identify() {
+  identified_ = ::fstat(fd_, &file_) == 0;
+  regular_ = identified_ && S_ISREG(file_.st_mode);
+}
+
+bool Output::IsNamed(const std::string& name) const {
+  struct stat named {};
+  return identified_ && ::stat(name.c_str(), &named) == 0 && named.st_dev == file_.st_dev &&
+         named.st_ino == file_.st_ino;
 }
 
 void Output::failToWrite(int error) const {
-  if (shown_.empty()) Fail(1, Formatted(Translated("write error: %s"), {std::strerror(error)}));
+  if (name_.empty()) Fail(1, Formatted(Translated("write error: %s"), {std::strerror(error)}));
   FailOn(shown_, error);
 }
 
-// A replaced file is emptied when the result begins; a device or a FIFO
-// cannot be, and needs not.
+// A replaced file is emptied when the result begins, or only now created;
+// a device or a FIFO cannot be emptied, and needs not.
 void Output::begin() {
   begun_ = true;
+  if (fd_ < 0) {
+    fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) failToWrite(errno);
+    identify();
+    return;
+  }
   if (replaces_ && regular_ && ::ftruncate(fd_, 0) != 0) failToWrite(errno);
 }
 

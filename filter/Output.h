@@ -16,10 +16,12 @@ class Output {
  public:
   // Standard output. Takes note of what it is, for Inputs to compare with.
   Output();
-  // A file whose content the result replaces: opened (created if need be)
+  // A file whose content the result replaces. One that exists is opened
   // before any input, so that an input that is this file is refused, and
-  // emptied only when the result begins. Ends the filter with one line and
-  // status 1 where it cannot be opened.
+  // emptied only when the result begins; one that does not is created only
+  // then, so that a refusal before it leaves no file behind. Ends the filter
+  // with one line and status 1 where it cannot be opened, or could not be
+  // created in its folder.
   explicit Output(const std::string& name);
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
@@ -27,6 +29,10 @@ class Output {
   void Write(std::string_view bytes);
   // Closes the output, where a file's last bytes may fail only now.
   void Close();
+
+  // Whether `name` is this output's file, device or pipe by another name
+  // (/dev/stdout, or the file standard output was sent to).
+  bool IsNamed(const std::string& name) const;
 
   // Whether the output is a regular file, and which.
   bool IsRegularFile() const { return regular_; }
@@ -38,13 +44,16 @@ class Output {
 
  private:
   [[noreturn]] void failToWrite(int error) const;
+  void identify();
   void begin();
 
-  int fd_;
-  std::string shown_;  // the file's name as messages give it; empty for standard output
+  int fd_;             // -1 for a file still to be created
+  std::string name_;   // the file's name; empty for standard output
+  std::string shown_;  // the name as messages give it
   bool replaces_ = false;
   bool begun_ = false;
   struct stat file_ {};
+  bool identified_ = false;  // whether file_ says which it is
   bool regular_ = false;
 };
 

@@ -10,11 +10,13 @@ namespace quillmar::filter {
 namespace {
 
 // Characters a shell takes as they are, anywhere in a word; '~' and '#'
-// only after its first character.
-bool isPlain(unsigned char c, bool first) {
+// only after its first character, and '{' and '}' beside others (alone,
+// each is a word of the shell's own).
+bool isPlain(unsigned char c, bool first, bool alone) {
   if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
   if (c == '~' || c == '#') return !first;
-  return std::strchr("%+,-./@]_{}", c) != nullptr && c != '\0';
+  if (c == '{' || c == '}') return !alone;
+  return std::strchr("%+,-./@]_", c) != nullptr && c != '\0';
 }
 
 // Those that may also stand inside double quotes beside a single quote.
@@ -77,7 +79,7 @@ std::string Quoted(std::string_view name) {
     const Piece& piece = pieces[i];
     const auto c = static_cast<unsigned char>(piece.bytes[0]);
     const bool multibyte = piece.printable && piece.bytes.size() > 1;
-    if (!multibyte && !(piece.printable && isPlain(c, i == 0))) plain = false;
+    if (!multibyte && !(piece.printable && isPlain(c, i == 0, name.size() == 1))) plain = false;
     if (!multibyte && !(piece.printable && fitsDoubleQuotes(c))) allFitDoubleQuotes = false;
     if (c == '\'') doubleQuotes = true;
   }

@@ -4,15 +4,17 @@
 // on from one file to the next as across one text. With --analyse it finds
 // the keyword of a ciphertext instead.
 #include <csignal>
+#include <cstdlib>
 #include <new>
 
 #include "Analyse.h"
 #include "Input.h"
-#include "Keyword.h"
+#include "KeywordSource.h"
 #include "Messages.h"
 #include "Options.h"
 #include "Output.h"
 #include "Utf8Text.h"
+#include "VectorPath.h"
 #include "cipher.h"
 
 namespace quillmar::filter {
@@ -41,7 +43,16 @@ void transform(const Options& options, KeywordRun& run, Output& output) {
   });
 }
 
+// Every run refuses a QUILLMAR_SIMD it cannot follow, --help and --analyse
+// among them, in the user's language, rather than only the runs that come
+// to the cipher.
+void refuseUnknownVectorPath() {
+  const auto choice = simd::Choose(std::getenv("QUILLMAR_SIMD"), simd::PathsHere(), Translated);
+  if (const auto* reason = std::get_if<std::string>(&choice)) Fail(2, *reason);
+}
+
 int filter(int argc, char* argv[]) {
+  refuseUnknownVectorPath();
   const Options options = ParseOptions(argc, argv);
   if (options.request == Options::Request::Help) return say(HelpText());
   if (options.request == Options::Request::Version) {

@@ -62,5 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   w.edit->clear();
   w.edit->paste();
   if (w.edit->text() != quillmar::codepage::fromSingleByteLine(w.edit->Text())) std::abort();
+
+  // Each input leaves the fields and the clipboard as it found them, so that
+  // what it allocated is freed in the same run: libFuzzer scans the whole
+  // heap for a leak after any run that keeps more than it frees, which cost
+  // most of the time when the texts and a paste's undo step stayed behind.
+  w.memo->Lines().Clear();
+  w.other->Lines().Clear();
+  w.edit->setText(QString());
+  QApplication::clipboard()->clear();
   return 0;
 }

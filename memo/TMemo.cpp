@@ -722,6 +722,11 @@ void TMemo::contextMenuEvent(QContextMenuEvent* event) {
   // As Qt's text field opens it: the menu does not wait, and it goes when it
   // closes, or with the memo should that go first.
   QMenu* menu = createStandardContextMenu();
+  // The commands the owner gave the memo (QWidget::addAction) follow its own.
+  if (!actions().isEmpty()) {
+    menu->addSeparator();
+    menu->addActions(actions());
+  }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }

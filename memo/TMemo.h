@@ -73,6 +73,8 @@ class TMemo : public QFrame {
   void Undo();
   void Redo();
   // The menu of these commands, in the user's language; the caller owns it.
+  // The context menu shows them, and after them the actions the owner added
+  // to the memo (QWidget::addAction), whose shortcuts work as any action's.
   QMenu* createStandardContextMenu();
 
   // The cursor and the selection, for the memo's accessible interface as for

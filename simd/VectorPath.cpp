@@ -41,6 +41,21 @@ std::string namesOf(std::span<const Path> paths) {
   return names;
 }
 
+// `message` in the caller's words, its two %s the value and the paths.
+std::string said(const char* message, Translate translate, std::string_view wanted,
+                 const std::string& paths) {
+  const std::string_view text = translate != nullptr ? translate(message) : message;
+  std::string line;
+  std::size_t from = 0;
+  for (const std::string_view value : {wanted, std::string_view(paths)}) {
+    const std::size_t at = text.find("%s", from);
+    if (at == std::string_view::npos) break;
+    line.append(text.substr(from, at - from)).append(value);
+    from = at + 2;
+  }
+  return line.append(text.substr(from));
+}
+
 Path chosenOrExit() {
   const std::vector<Path> here = PathsHere();
   const auto choice = Choose(std::getenv("QUILLMAR_SIMD"), here);
@@ -80,18 +95,19 @@ std::vector<Path> PathsHere() {
   return here;
 }
 
-std::variant<Path, std::string> Choose(const char* wanted, std::span<const Path> here) {
+std::variant<Path, std::string> Choose(const char* wanted, std::span<const Path> here,
+                                       Translate translate) {
   if (wanted == nullptr || *wanted == '\0') return here.back();
   const std::optional<Path> named = PathNamed(wanted);
   if (!named) {
     std::vector<Path> all;
     for (const Known& known : kKnown) all.push_back(known.path);
-    return "QUILLMAR_SIMD=" + std::string(wanted) + " names no vector path; the paths are " +
-           namesOf(all);
+    return said("QUILLMAR_SIMD=%s names no vector path; the paths are %s", translate, wanted,
+                namesOf(all));
   }
   if (std::find(here.begin(), here.end(), *named) == here.end()) {
-    return "QUILLMAR_SIMD=" + std::string(wanted) + ": this processor lacks it; it has " +
-           namesOf(here);
+    return said("QUILLMAR_SIMD=%s: this processor lacks it; it has %s", translate, wanted,
+                namesOf(here));
   }
   return *named;
 }

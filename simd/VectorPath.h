@@ -34,10 +34,14 @@ std::optional<Path> PathNamed(std::string_view name);
 // Every path this processor can run, plainest first.
 std::vector<Path> PathsHere();
 
+// A message in the user's language, for a program that has a catalogue.
+using Translate = const char* (*)(const char* message);
+
 // What `wanted` (QUILLMAR_SIMD's value, null or empty where it is not set)
 // chooses among the paths `here`, the plainest first: a path, or the
-// one-line reason it is refused.
-std::variant<Path, std::string> Choose(const char* wanted, std::span<const Path> here);
+// one-line reason it is refused, in English or worded by `translate`.
+std::variant<Path, std::string> Choose(const char* wanted, std::span<const Path> here,
+                                       Translate translate = nullptr);
 
 // The path in use. The first call reads QUILLMAR_SIMD; where it names no
 // path, or one this processor lacks, the program ends there with the reason

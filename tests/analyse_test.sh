@@ -64,10 +64,16 @@ grep -q '^ *7 .*GEHEIM7$' report || fail "the report does not rank length 7 with
   fail "the plaintext does not read as written: $(head -1 plain.out)"
 ok "the report ranks the length and --output writes the whole plaintext as written"
 
-# Refusals: one line, status 1, nothing for a script to use.
+# A short text is broken where its evidence allows: 40 characters under a
+# keyword of 7.
 head -c 40 "$data/analysis_de.txt" | "$filter" -e -k GEHEIM7 >short
+[ "$("$filter" --analyse --keyword-only short)" = GEHEIM7 ] || fail "40 characters under GEHEIM7: not broken"
+ok "a text of 40 characters under a keyword of 7 is broken"
+
+# Refusals: one line, status 1, nothing for a script to use.
+head -c 30 "$data/analysis_de.txt" | "$filter" -e -k GEHEIM7 >short
 refuses 1 "$filter" --analyse --keyword-only short
-grep -q 'too short to break: 40 characters; .*needs .*[0-9]' err || fail "the refusal does not say what the text would need: $(cat err)"
+grep -q 'too short to break: 30 characters; .*needs .*[0-9]' err || fail "the refusal does not say what the text would need: $(cat err)"
 [ ! -s out ] || fail "a refused keyword was printed"
 head -c 3000 /dev/urandom >noise
 refuses 1 "$filter" --analyse noise
@@ -76,6 +82,13 @@ refuses 1 "$filter" --analyse --max-length 5 cipher.bytes
 refuses 1 "$filter" --analyse missing-file
 refuses 1 "$filter" --analyse --output no-such-folder/plain cipher.bytes
 ok "too short, not prose, too short a --max-length, a missing file, an output that cannot be written: status 1 and one line"
+
+# The longest length the option allows on 3 MiB of random bytes: the work is
+# capped, so this ends as quickly as the default does (well within the
+# test's time limit), with the same answer.
+head -c $((3 << 20)) /dev/urandom >noise
+refuses 1 "$filter" --analyse --max-length 1000000000 --keyword-only noise
+ok "--max-length 1000000000 on 3 MiB of random bytes: status 1 and one line"
 
 # Wrong usage: status 2 and one line.
 while read -r -a arguments; do

@@ -120,13 +120,62 @@ TEST(Confidence, ATextTooShortOrNotProseIsNotBroken) {
   std::string noise;
   for (int i = 0; i < 600; ++i) noise += static_cast<char>((i * 7919 + 13) % 251);
   for (const Short& s :
-       {Short{"", "empty"}, Short{Encipher(text.substr(0, 59), "K"), "59 codes"},
+       {Short{"", "empty"}, Short{Encipher(text.substr(0, 19), "K"), "19 codes"},
         Short{Encipher(text.substr(0, 50), "Z9Y8X7WVUT6S5RQPON4M"), "2.5 per keyword character"},
         Short{noise, "not prose"}}) {
     const Analysis analysis = Analyse(s.ciphertext, {});
     EXPECT_FALSE(analysis.confident) << s.what;
     EXPECT_GE(analysis.codesNeeded, 60u) << s.what;
   }
+}
+
+// Texts whose every code repeats the one a keyword length before fit many
+// keywords alike: the ranking is shown, but no keyword is given as sure.
+TEST(Confidence, ADegenerateTextIsNeverSure) {
+  struct Degenerate {
+    std::string plaintext;
+    const char* keyword;
+  };
+  for (const Degenerate& d :
+       {Degenerate{std::string(600, '\n'), "Q7RKZ2MXPLW3NBV8TYHJ4C"},
+        Degenerate{[] {
+                     std::string breaks;
+                     for (int i = 0; i < 300; ++i) breaks += "\r\n";
+                     return breaks;
+                   }(),
+                   "GEHEIM7"},
+        Degenerate{std::string(450, 'e'), "KEY"}, Degenerate{std::string(450, ' '), "Z9Y8X7"}}) {
+    const Analysis analysis = Analyse(Encipher(d.plaintext, d.keyword), {});
+    ASSERT_FALSE(analysis.lengths.empty()) << d.keyword;
+    EXPECT_FALSE(analysis.confident) << d.keyword << ": " << analysis.lengths.front().keyword;
+    EXPECT_LT(analysis.lengths.front().share, 0.99) << d.keyword;
+  }
+}
+
+// A short text is broken where its evidence allows.
+TEST(Confidence, AShortTextIsBrokenWhereItsEvidenceAllows) {
+  const std::string text = ReadText("analysis_de.txt");
+  for (const auto& [size, keyword] :
+       {std::pair<std::size_t, std::string>{40, "GEHEIM7"}, {59, "K"}, {32, "AB"}}) {
+    const std::string plaintext = text.substr(0, size);
+    const Analysis analysis = Analyse(Encipher(plaintext, keyword), {});
+    ASSERT_FALSE(analysis.lengths.empty()) << keyword;
+    EXPECT_TRUE(analysis.confident) << keyword;
+    EXPECT_EQ(Encipher(plaintext, analysis.lengths.front().keyword), Encipher(plaintext, keyword))
+        << keyword << ": " << analysis.lengths.front().keyword;
+  }
+}
+
+// However long a keyword the options allow, the lengths are weighed at a
+// bounded cost, and the keyword is still found.
+TEST(LengthRanking, ALongestLengthFarBeyondTheTextStillFindsTheKeyword) {
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += ReadText(i % 2 == 0 ? "analysis_de.txt" : "analysis_en.txt");
+  const std::string ciphertext = Encipher(text, "KEY4KEX");
+  const Analysis analysis = Analyse(ciphertext, {Language::German, {}, 1000000000});
+  ASSERT_FALSE(analysis.lengths.empty());
+  EXPECT_EQ(analysis.lengths.front().keyword, "KEY4KEX");
+  EXPECT_TRUE(analysis.confident);
 }
 
 // The plaintext shown reads as written where deciphering cannot: a space

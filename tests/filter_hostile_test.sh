@@ -53,6 +53,9 @@ row() {
   fi
 }
 
+# A wrong call's line, as the filter should say it.
+usage() { echo "quillmar-cipher: $1 (quillmar-cipher --help tells how to call it)"; }
+
 # What cat says of a file name, as the filter should say it.
 as_cat_says() { printf 'quillmar-cipher: %s' "$(cat -- "$1" 2>&1 >/dev/null | sed 's/^cat: //')"; }
 
@@ -92,6 +95,23 @@ row "in place with --text, which may grow" 1 "quillmar-cipher: same: input file 
 # As cat: > empties the file before the filter starts, so nothing is read.
 row "written over with >" 0 "" "" 'timeout 10 "$filter" -e -k K same >same' '[ ! -s same ]'
 
+echo "-- the keyword file and an input are one stream"
+# Standard input read for the keyword would leave the input empty: refused
+# before anything is written, whichever names the stream has.
+one_stream="quillmar-cipher: standard input: the keyword file and this input are one stream, which only one of them can read"
+row "keyword file - and no files" 2 "$one_stream" "" \
+  'printf "KEY\nhallo" | "$filter" -e --keyword-file -'
+row "keyword file - and a file -" 2 "$one_stream" "" \
+  'printf "KEY\nhallo" | "$filter" -e --keyword-file - hallo -'
+row "keyword file /dev/stdin, a pipe" 2 "$one_stream" "" \
+  'printf "KEY\nhallo" | "$filter" -e --keyword-file /dev/stdin'
+row "keyword file a FIFO and an input the same" 2 \
+  "quillmar-cipher: fifo: the keyword file and this input are one stream, which only one of them can read" \
+  "" 'mkfifo fifo && "$filter" -e --keyword-file fifo hallo fifo; status=$?; rm fifo; exit $status'
+# A regular file opened anew is read from its start: it may be both.
+row "keyword file -, a regular file, read again as /dev/stdin" 0 "" \
+  "$("$filter" -e -k KEY key)" '"$filter" -e --keyword-file - /dev/stdin <key'
+
 echo "-- output that fails"
 row "full disk" 1 "quillmar-cipher: write error: No space left on device" "" \
   '"$filter" -e -k K hallo >/dev/full'
@@ -129,9 +149,38 @@ row "a FIFO holds up only what follows" 0 "" SLWWZL '
 
 echo "-- odd names, quoted as cat quotes them"
 for odd in $'new\nline' $'esc\e[31mape' "-dash" "it's" "with space" $'\xff' "~tilde" \
-  $'tab\there' $'del\x7f' "co:lon" 'dollar$HOME' "gr\xc3\xbc\xc3\x9fe" $'gr\xc3\xbc\xc3\x9fe' "'" ""; do
+  $'tab\there' $'del\x7f' "co:lon" 'dollar$HOME' "gr\xc3\xbc\xc3\x9fe" $'gr\xc3\xbc\xc3\x9fe' "'" "" \
+  "{}" "}{" "a{b}"; do
   row "missing file $(printf '%q' "$odd")" 1 "$(as_cat_says "$odd")" "" \
     '"$filter" -e -k K -- "$odd"'
+done
+# Every printable ASCII character but the letters and digits (of which a
+# few stand for all), alone, first and inside a name (the places where a
+# shell reads one otherwise), said as cat says it: '{' alone is a word of the
+# shell's own, beside others not. cat is asked once for all the names of a
+# place, one line each; the names said otherwise go to standard error.
+quoted_as_cat() {
+  local place=$1 i c name names=() differ=""
+  local characters=' !"#$%&'\''()*+,-./:;<=>?@[\]^_`{|}~aZ0'
+  for ((i = 0; i < ${#characters}; i++)); do
+    c=${characters:i:1}
+    case $place in
+      alone) name=$c ;;
+      first) name=${c}x ;;
+      inside) name=x${c}y ;;
+    esac
+    [ "$name" = - ] || names+=("$name")  # - is standard input, not a name
+  done
+  local said
+  mapfile -t said < <(cat -- "${names[@]}" 2>&1 >/dev/null | sed 's/^cat: /quillmar-cipher: /')
+  for i in "${!names[@]}"; do
+    [ "$("$filter" -e -k K -- "${names[$i]}" 2>&1 >/dev/null)" = "${said[$i]}" ] ||
+      differ+=" ${names[$i]}"
+  done
+  [ -z "$differ" ] || { echo "said otherwise:$differ" >&2; return 1; }
+}
+for place in alone first inside; do
+  row "every ASCII character, $place" 0 "" "" "quoted_as_cat $place"
 done
 # Where the locale has no such characters, their bytes are escaped.
 row "grüße under LC_ALL=C" 1 "$(LC_ALL=C as_cat_says $'gr\xc3\xbc\xc3\x9fe')" "" \
@@ -157,6 +206,26 @@ row "unknown long option" 2 \
 row "unknown short option" 2 \
   "quillmar-cipher: unknown option -x (quillmar-cipher --help tells how to call it)" "" \
   '"$filter" -exk K hallo'
+# As getopt_long's callers say it: a value for an option that takes none,
+# named in full however abbreviated, and an abbreviation of several options
+# with all it may stand for. A short option refused after a long one is the
+# short one. The file first, so that an option at the end goes without its
+# value.
+while IFS='|' read -r message arguments; do
+  row "refused: $arguments" 2 "$(usage "$message")" "" "\"\$filter\" hallo $arguments"
+done <<'CASES'
+option '--text' doesn't allow an argument|-e -k K --text=yes
+option '--text' doesn't allow an argument|-e -k K --tex=
+option '--analyse' doesn't allow an argument|--analyse=x
+option '--help' doesn't allow an argument|--help=x
+option '--version' doesn't allow an argument|--version=1
+option '--encipher' doesn't allow an argument|--encipher=1 -k K
+option '--key' is ambiguous; possibilities: '--keyword' '--keyword-file' '--keyword-only' '--keyword-chars'|-e --key K
+option '--keyword-' is ambiguous; possibilities: '--keyword-file' '--keyword-only' '--keyword-chars'|-e --keyword-=key
+--keyword-file needs a value|-e --keyword-f
+unknown option -x|--text -exk K
+unknown option -x|--keyword-file=key -xe
+CASES
 row "-e and -d" 2 \
   "quillmar-cipher: -e and -d exclude each other (quillmar-cipher --help tells how to call it)" \
   "" '"$filter" -ed -k K hallo'
@@ -202,8 +271,31 @@ row "--output over a longer file" 0 "" "" \
   'head -c 100000 /dev/zero >klartext && "$filter" --analyse --output klartext chiffre >/dev/null' \
   '[ "$(head -1 klartext)" = "DIE MEISTE NACHSICHT üBT DER, DER DIE WENIGSTE BRAUCHT." ] &&
    [ "$(wc -l <klartext)" = "$(wc -l <"$data/analysis_de.txt")" ] && ! grep -q -a "\x00" klartext'
+# Standard output's own file by another name: the report and the whole
+# plaintext there as with --output -, not two descriptors writing over each
+# other.
+"$filter" --analyse --output - chiffre >whole
+no_nul='tr -d "\\000" <bericht | cmp -s - bericht'
+row "--output /dev/stdout, standard output a file" 0 "" "" \
+  '"$filter" --analyse --output /dev/stdout chiffre >bericht' "cmp -s bericht whole && $no_nul"
+row "--output the file standard output goes to" 0 "" "" \
+  '"$filter" --analyse --output bericht chiffre >bericht' "cmp -s bericht whole && $no_nul"
+row "--output /dev/stdout, standard output a pipe" 0 "" "$(cat whole)" \
+  '"$filter" --analyse --output /dev/stdout chiffre | cat'
+# A refusal leaves the --output file as it was: not there, or as it was.
+row "--output not created when refused" 1 \
+  "quillmar-cipher: the text is too short to break: 5 characters; it needs at least 60 characters" \
+  "" 'rm -f neu && "$filter" --analyse --output neu hallo >/dev/null' '[ ! -e neu ] && [ ! -L neu ]'
+row "--output kept when refused" 1 \
+  "quillmar-cipher: the text is too short to break: 5 characters; it needs at least 60 characters" \
+  "" 'echo alt >alt && "$filter" --analyse --output alt hallo >/dev/null' '[ "$(cat alt)" = alt ]'
+row "--output in a missing folder, before any report" 1 \
+  "quillmar-cipher: nix/klartext: No such file or directory" "" \
+  '"$filter" --analyse --output nix/klartext chiffre'
+row "--output created when found" 0 "" "" \
+  'rm -f neu && "$filter" --analyse --output neu chiffre >/dev/null' \
+  '[ "$(head -1 neu)" = "DIE MEISTE NACHSICHT üBT DER, DER DIE WENIGSTE BRAUCHT." ]'
 # The file first, so that an option at the end goes without its value.
-usage() { echo "quillmar-cipher: $1 (quillmar-cipher --help tells how to call it)"; }
 while IFS='|' read -r message arguments; do
   row "usage: $arguments" 2 "$(usage "$message")" "" "\"\$filter\" chiffre $arguments" \
     'cmp -s chiffre chiffre.orig'
@@ -225,6 +317,14 @@ done <<'CASES'
 --keyword-chars takes letters-digits or any, not 'some thing'|--analyse --keyword-chars 'some thing'
 CASES
 
+echo "-- a vector path the filter cannot follow, refused by every run"
+paths=$(QUILLMAR_SIMD=bogus "$filter" --version 2>&1 | sed 's/.*; the paths are //')
+for call in "--analyse chiffre" "--analyse --keyword-only chiffre" --help --version "-e -k K hallo"; do
+  row "QUILLMAR_SIMD=bogus, $call" 2 \
+    "quillmar-cipher: QUILLMAR_SIMD=bogus names no vector path; the paths are $paths" "" \
+    "QUILLMAR_SIMD=bogus \"\$filter\" $call"
+done
+
 echo "-- messages in the user's language"
 row "LANGUAGE=de" 1 "quillmar-cipher: nix: Datei oder Verzeichnis nicht gefunden" "" \
   'LANGUAGE=de "$filter" -e -k K nix'
@@ -240,6 +340,18 @@ row "LANGUAGE=de, the report" 0 "" "" \
   'LANGUAGE=de "$filter" --analyse chiffre >bericht' \
   'grep -qx "Schlüsselwortlängen, die wahrscheinlichste zuerst:" bericht &&
    grep -q "^Der Klartext unter GEHEIM7, seine ersten Zeilen" bericht'
+row "LANGUAGE=de, an ambiguous option" 2 \
+  "quillmar-cipher: Die Option »--key« ist nicht eindeutig; möglich wären: '--keyword' '--keyword-file' '--keyword-only' '--keyword-chars' (quillmar-cipher --help sagt, wie es aufzurufen ist)" \
+  "" 'LANGUAGE=de "$filter" -e --key K hallo'
+row "LANGUAGE=de, a value for --text" 2 \
+  "quillmar-cipher: Die Option »--text« erlaubt kein Argument (quillmar-cipher --help sagt, wie es aufzurufen ist)" \
+  "" 'LANGUAGE=de "$filter" -e -k K --text=ja hallo'
+row "LANGUAGE=de, QUILLMAR_SIMD=bogus" 2 \
+  "quillmar-cipher: QUILLMAR_SIMD=bogus benennt keinen Vektorpfad; die Pfade sind $paths" "" \
+  'LANGUAGE=de QUILLMAR_SIMD=bogus "$filter" -e -k K hallo'
+row "LANGUAGE=de, keyword file and input one stream" 2 \
+  "quillmar-cipher: Standardeingabe: die Schlüsselwortdatei und diese Eingabe sind ein Datenstrom, den nur eine von beiden lesen kann" \
+  "" 'printf "KEY\nhallo" | LANGUAGE=de "$filter" -e --keyword-file -'
 if locale -a | grep -qx de_DE.utf8; then
   row "LANG=de_DE.UTF-8" 2 \
     "quillmar-cipher: das Schlüsselwort ist leer" "" \

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -56,6 +57,21 @@ TEST_P(Chooses, ThePathNamedOrTheReasonItIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VectorPath, Chooses, ::testing::ValuesIn(kCases));
+
+// A program with a catalogue words the reason itself; the value and the
+// paths take the places of its two %s.
+TEST(VectorPath, TheReasonWordedByTheCaller) {
+  const Translate inGerman = [](const char* message) {
+    return std::string_view(message).find("names no") != std::string_view::npos
+               ? "%s: kein Pfad (%s)"
+               : "%s: hier nicht (%s)";
+  };
+  const std::vector<Path> here = {Path::Scalar, Path::Sse2};
+  EXPECT_EQ(Choose("neon", here, inGerman),
+            (std::variant<Path, std::string>("neon: kein Pfad (scalar, sse2, avx2, avx512)")));
+  EXPECT_EQ(Choose("avx2", here, inGerman),
+            (std::variant<Path, std::string>("avx2: hier nicht (scalar, sse2)")));
+}
 
 #endif
 

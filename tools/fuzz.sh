@@ -18,6 +18,11 @@ CXX=clang++ cmake -S . -B build-fuzz -DQUILLMAR_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWi
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-fuzz --parallel "$(nproc)"
 
+# A target's own options: the text mapping and the memo meet long lines and
+# many of them only in inputs of thousands of codes, which libFuzzer would
+# otherwise grow towards from the seeds' few dozen only slowly.
+declare -A options=([text]="-max_len=4096 -len_control=0")
+
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 export QT_QPA_PLATFORM=offscreen
 mkdir -p build-fuzz/crashes
@@ -27,7 +32,8 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus"
   cp -n fuzz/corpus/"$target"/* "$corpus"/
   echo "fuzzing $target for $seconds s"
-  if ! build-fuzz/fuzz/"${target}"_fuzz -max_total_time="$seconds" -timeout=30 \
+  # shellcheck disable=SC2086 # the options are words
+  if ! build-fuzz/fuzz/"${target}"_fuzz -max_total_time="$seconds" -timeout=30 ${options[$target]:-} \
       -artifact_prefix=build-fuzz/crashes/"$target"- "$corpus" 2>build-fuzz/"$target".log; then
     echo "FAIL: $target found a crash, a leak or a hang: see build-fuzz/$target.log"
     tail -n 30 build-fuzz/"$target".log

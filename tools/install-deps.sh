@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever a task needs and is missing:
 #
-#   install-deps.sh [build] [test] [bench] [fuzz] [check] [package]
+#   install-deps.sh [build] [test] [bench] [models] [fuzz] [check] [package]
 #
 # build: compiling and running the program; test: the tests; bench: the
-# benchmarks; fuzz: the fuzz targets; check: the static checks; package: the
+# benchmarks; models: the texts the analysis' language models are counted
+# from (tools/language-tables.sh); fuzz: the fuzz targets; check: the static checks; package: the
 # Debian package. Needs root (or sudo) only when something is missing.
 set -euo pipefail
 
 declare -A groups=(
-  # the compiler, Qt, the window's fonts with their metric-compatible
-  # stand-ins and the pictures of control codes, and Qt's own texts in the
-  # user's language; msgfmt for the filter's message catalogues, and the C
-  # library's own texts (its error messages) in the user's language
-  [build]="cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
+  # the compiler, Qt and its charts (the analysis window's; their CMake
+  # package wants Qt's OpenGL one, which Debian's does not pull in), the xcb
+  # client library (the busy cursor goes to the X server at once), the
+  # window's fonts with their metric-compatible stand-ins and the pictures of
+  # control codes, and Qt's own texts in the user's language; msgfmt for the
+  # filter's message catalogues, and the C library's own texts (its error
+  # messages) in the user's language
+  [build]="cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev libxcb1-dev
            fonts-liberation fonts-freefont-ttf qt6-translations-l10n gettext libc-l10n"
   # unit tests (Qt's platform interface lets them listen as a screen reader),
   # driving the real program under a virtual X server (with an input method
@@ -22,9 +26,15 @@ declare -A groups=(
   [test]="locales valgrind libgtest-dev qt6-base-private-dev xvfb xauth xdotool xclip x11-utils openbox imagemagick libxcb1-dev
           libxcb-xfixes0-dev desktop-file-utils appstream"
   # benchmarks, timing the real window beside bare Qt widgets, and the
-  # German and English prose the analysis is measured on
+  # German and English texts the analysis is measured on, with the tools that
+  # take them out of their packages (tools/lib/language-corpus.sh)
   [bench]="libbenchmark-dev xvfb xauth xdotool xclip openbox libxcb1-dev libxcb-xfixes0-dev
-           time bc fortunes fortunes-de"
+           time bc gettext man-db groff-base fortunes fortunes-de debian-faq debian-faq-de maint-guide
+           maint-guide-de tzdata netbase pci.ids libc6-dev login psmisc debianutils xz-utils adduser
+           findutils grep diffutils git net-tools gettext-base gnupg-l10n"
+  # the German and English texts the analysis' language models are counted from
+  [models]="gettext man-db groff-base fortunes fortunes-de developers-reference developers-reference-de
+            coreutils dpkg-dev apt passwd procps bash tar libdpkg-perl dpkg wget"
   # fuzzing with libFuzzer, and the static checks
   [fuzz]="clang libclang-rt-14-dev"
   [check]="clang clang-tidy"

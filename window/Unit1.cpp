@@ -2,6 +2,7 @@
 
 #include "BusyCursor.h"
 #include "FormReader.h"
+#include "KeywordAnalysisCommand.h"
 #include "OutOfMemory.h"
 #include "cipher.h"
 
@@ -10,7 +11,10 @@ namespace quillmar {
 std::string InputText;
 std::string ResultText;
 
-TForm1::TForm1(const QString& description) { forms::ReadForm(*this, description); }
+TForm1::TForm1(const QString& description) {
+  forms::ReadForm(*this, description);
+  OfferKeywordAnalysis(*this, *Memo1, *Edit1, *RadioGroup1);
+}
 
 // The run action: the input text under the keyword, in the chosen mode, into
 // the output as one line.

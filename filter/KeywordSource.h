@@ -10,7 +10,9 @@
 
 namespace quillmar::filter {
 
-// May be empty; the caller says what that means.
+// May be empty; the caller says what that means. Ends the filter with one
+// line and status 2 where the keyword file is one stream with an input
+// (standard input by both, or its pipe by another name).
 std::string ReadKeyword(const Options& options);
 
 }  // namespace quillmar::filter

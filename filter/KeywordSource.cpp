@@ -1,0 +1,84 @@
+#include "KeywordSource.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "Input.h"
+#include "Messages.h"
+#include "Quoting.h"
+#include "Utf8Text.h"
+
+namespace quillmar::filter {
+namespace {
+
+std::string readWhole(const std::string& name) {
+  Input input(name, nullptr, false);
+  std::string content;
+  std::string piece(64u << 10, '\0');
+  while (const std::size_t got = input.Read(piece.data(), piece.size())) {
+    content.append(piece, 0, got);
+  }
+  return content;
+}
+
+// A keyword file as an editor saves it is one line: its final line break
+// (CR LF, LF, or a lone CR) is no part of the keyword.
+void dropFinalLineBreak(std::string& keyword) {
+  if (keyword.ends_with("\r\n")) {
+    keyword.resize(keyword.size() - 2);
+  } else if (keyword.ends_with('\n') || keyword.ends_with('\r')) {
+    keyword.pop_back();
+  }
+}
+
+bool isStandardInput(const std::string& name) { return name == "-"; }
+
+bool identify(const std::string& name, struct stat& file) {
+  if (isStandardInput(name)) return ::fstat(STDIN_FILENO, &file) == 0;
+  return ::stat(name.c_str(), &file) == 0;
+}
+
+// Whether reading the keyword file `keyword` uses up what reading the input
+// `input` needs: both standard input, or the same pipe, FIFO, terminal or
+// socket by two names. A regular file is read anew from its start each time
+// it is opened, and may be both. A name that cannot be looked at is left to
+// fail when it is read.
+bool sameStream(const std::string& keyword, const std::string& input) {
+  if (isStandardInput(keyword) && isStandardInput(input)) return true;
+  struct stat a {}, b {};
+  if (!identify(keyword, a) || !identify(input, b)) return false;
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && !S_ISREG(a.st_mode);
+}
+
+// Ends the filter, before the keyword is read, where an input is the keyword
+// file's stream: the keyword would leave it empty.
+void refuseOneStream(const std::string& keywordFile, const std::vector<std::string>& inputs) {
+  for (const std::string& input : inputs) {
+    if (!sameStream(keywordFile, input)) continue;
+    const std::string shown =
+        isStandardInput(input) ? std::string(Translated("standard input")) : Quoted(input);
+    Fail(2, Formatted(Translated("%s: the keyword file and this input are one stream, which "
+                                 "only one of them can read"),
+                      {shown}));
+  }
+}
+
+}  // namespace
+
+std::string ReadKeyword(const Options& options) {
+  if (options.keywordFile) refuseOneStream(*options.keywordFile, options.files);
+  std::string keyword = options.keywordFile ? readWhole(*options.keywordFile) : *options.keyword;
+  // Before any mapping: with --text the stand-in of CR is a code, not a break.
+  if (options.keywordFile) dropFinalLineBreak(keyword);
+  if (options.text) {
+    // As the window holds a pasted keyword.
+    std::string codes;
+    codepage::Utf8ToCodes().Map(keyword, true, codes);
+    keyword = std::move(codes);
+  }
+  return keyword;
+}
+
+}  // namespace quillmar::filter

@@ -1,0 +1,349 @@
+// The analysis window as a person uses it, on real widgets: it finds the
+// keyword, follows a character changed by hand, hands the keyword to the
+// main window and stops when asked; and it gives the same keyword and
+// plaintext as `quillmar-cipher --analyse` for the same text.
+
+#include <QAbstractBarSeries>
+#include <QAction>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "Contrast.h"
+#include "KeywordAnalysis.h"
+#include "KeywordCells.h"
+#include "SingleByteText.h"
+#include "WindowFixture.h"
+#include "cipher.h"
+
+using quillmar::KeywordAnalysis;
+using quillmar::KeywordCells;
+using quillmar::testing::Window;
+
+namespace {
+
+// Prose from the test data as the window holds it: Windows-1252, CR LF.
+std::string Prose(const char* name, int copies = 1) {
+  QFile file(QStringLiteral(QUILLMAR_SOURCE_DIR "/tests/data/") + QLatin1String(name));
+  if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", name);
+  QString text = QString::fromUtf8(file.readAll());
+  text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+  std::string codes = quillmar::codepage::toSingleByte(text);
+  std::string all;
+  for (int i = 0; i < copies; ++i) all += codes;
+  return all;
+}
+
+std::string Encipher(const std::string& text, const std::string& keyword) {
+  return quillmar::TransformText(text, keyword, quillmar::CipherMode::Encipher);
+}
+
+// The plaintext memo shows the text as one line the program added.
+std::string ShownPlaintext(KeywordAnalysis& window) {
+  std::string text = window.findChild<quillmar::memo::TMemo*>("plaintext")->Text();
+  if (text.ends_with("\r\n")) text.resize(text.size() - 2);
+  return text;
+}
+
+// Waits until the window's work has ended.
+bool Settled(KeywordAnalysis& window) {
+  return QTest::qWaitFor([&] { return window.findChild<QProgressBar*>("progress")->isHidden(); },
+                         60000);
+}
+
+// Opens the input's context menu as the mouse does and chooses the entry,
+// which comes last, after the memo's own commands, with its shortcut shown.
+KeywordAnalysis* OpenFromMenu(Window& w) {
+  const QPoint centre = w.Memo1->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, centre, w.Memo1->mapToGlobal(centre));
+  QApplication::sendEvent(w.Memo1, &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) qFatal("no context menu opened");
+  QAction* entry = menu->actions().last();
+  if (entry->text() != QStringLiteral("Schlüsselwort ermitteln …") ||
+      entry->shortcut() != QKeySequence(QStringLiteral("Ctrl+Shift+K")) ||
+      !menu->actions()[menu->actions().size() - 2]->isSeparator())
+    qFatal("the menu's last entry is %s", qPrintable(entry->text()));
+  menu->close();
+  entry->trigger();
+  return w.form->findChildren<KeywordAnalysis*>().last();  // the newest
+}
+
+// The filter run on the ciphertext in a file.
+struct FilterRun {
+  int status = -1;
+  QByteArray report;
+  QByteArray plaintext;
+};
+
+FilterRun RunFilter(const std::string& ciphertext, const QString& language) {
+  QTemporaryDir dir;
+  QFile input(dir.filePath(QStringLiteral("c")));
+  input.open(QIODevice::WriteOnly);
+  input.write(ciphertext.data(), static_cast<qint64>(ciphertext.size()));
+  input.close();
+  QProcess process;
+  process.start(QStringLiteral(QUILLMAR_CIPHER),
+                {QStringLiteral("--analyse"), QStringLiteral("--language"), language,
+                 QStringLiteral("--output"), dir.filePath(QStringLiteral("p")), input.fileName()});
+  if (!process.waitForFinished(60000)) qFatal("the filter did not end");
+  FilterRun run{process.exitCode(), process.readAllStandardOutput(), {}};
+  QFile plaintext(dir.filePath(QStringLiteral("p")));
+  if (plaintext.open(QIODevice::ReadOnly)) run.plaintext = plaintext.readAll();
+  return run;
+}
+
+// The likeliest keyword in the filter's table of lengths: the first row's last word.
+QByteArray FirstKeyword(const QByteArray& report) {
+  const QList<QByteArray> lines = report.split('\n');
+  return lines.size() > 2 ? lines[2].split(' ').last() : QByteArray();
+}
+
+// A dark desktop palette, as a dark theme gives it.
+QPalette DarkPalette() {
+  QPalette palette;
+  palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+  palette.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(role, Qt::white);
+  palette.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+  palette.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+  return palette;
+}
+
+}  // namespace
+
+class KeywordAnalysisTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The window and the filter call the same analysis: the same keyword, the
+  // same plaintext, and confident where the filter answers with status 0.
+  void theWindowAndTheFilterAgree_data() {
+    QTest::addColumn<QByteArray>("ciphertext");
+    QTest::addColumn<QString>("language");
+    const auto row = [](const char* name, const std::string& ciphertext, const char* language) {
+      QTest::newRow(name) << QByteArray::fromStdString(ciphertext) << QString::fromLatin1(language);
+    };
+    row("German prose", Encipher(Prose("analysis_de.txt"), "GEHEIM7"), "de");
+    row("English prose", Encipher(Prose("analysis_en.txt"), "KEY42"), "en");
+    row("German prose read as English", Encipher(Prose("analysis_de.txt"), "GEHEIM7"), "en");
+    row("a long keyword over a longer text",
+        Encipher(Prose("analysis_de.txt", 40), "Q7ZEBRAFISCH3X"), "de");
+    row("too short", Encipher("Kurz und gut.", "AB"), "de");
+    std::string noise(3000, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i)
+      noise[i] = static_cast<char>((i * 7919 + i / 3) % 251);
+    row("no prose under any keyword", noise, "de");
+  }
+  void theWindowAndTheFilterAgree() {
+    QFETCH(QByteArray, ciphertext);
+    QFETCH(QString, language);
+    const FilterRun filter = RunFilter(ciphertext.toStdString(), language);
+    QVERIFY2(filter.status == 0 || filter.status == 1, filter.report.constData());
+
+    KeywordAnalysis window(ciphertext.toStdString(), [](const std::string&) {});
+    window.show();
+    window.findChild<QComboBox*>("language")
+        ->setCurrentIndex(language == QLatin1String("en") ? 1 : 0);
+    QVERIFY(Settled(window));
+    const std::string keyword = window.findChild<KeywordCells*>("keyword")->Keyword();
+    const QString verdict = window.findChild<QLabel*>("verdict")->text();
+    QCOMPARE(QByteArray::fromStdString(keyword), FirstKeyword(filter.report));
+    QCOMPARE(verdict.startsWith(QStringLiteral("Sicher")), filter.status == 0);
+    if (filter.status == 0)
+      QCOMPARE(QByteArray::fromStdString(ShownPlaintext(window)), filter.plaintext);
+  }
+
+  // A character changed by hand, by key or by the list, changes the column
+  // shown and the plaintext under that character, and only there.
+  void aCharacterChangedByHandChangesThePlaintext() {
+    const std::string ciphertext = Encipher(Prose("analysis_de.txt"), "GEHEIM7");
+    KeywordAnalysis window(ciphertext, [](const std::string&) {});
+    window.show();
+    QVERIFY(Settled(window));
+    auto* cells = window.findChild<KeywordCells*>("keyword");
+    QCOMPARE(cells->Keyword(), std::string("GEHEIM7"));
+    const std::string before = ShownPlaintext(window);
+
+    cells->setFocus();
+    QTest::keyClick(cells, Qt::Key_Right);
+    QTest::keyClick(cells, Qt::Key_Right);
+    QTest::keyClick(cells, Qt::Key_X);
+    QCOMPARE(cells->Keyword(), std::string("GEXEIM7"));
+    QVERIFY(QTest::qWaitFor([&] { return ShownPlaintext(window) != before; }, 20000));
+    QVERIFY(Settled(window));
+    const std::string after = ShownPlaintext(window);
+    // Only the third column reads otherwise: the others keep their codes
+    // but for a neighbour's reading of a code that two plaintext codes give.
+    QCOMPARE(after.size(), before.size());
+    std::size_t changed = 0;
+    std::size_t others = 0;
+    std::size_t othersKept = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      if (i % 7 == 2) {
+        changed += after[i] != before[i];
+      } else {
+        ++others;
+        othersKept += after[i] == before[i];
+      }
+    }
+    QVERIFY2(changed * 100 >= (after.size() / 7) * 90, qPrintable(QString::number(changed)));
+    QVERIFY2(othersKept * 100 >= others * 97, qPrintable(QString::number(othersKept)));
+    QVERIFY(
+        window.findChild<QChartView*>("column")->chart()->title().contains(QStringLiteral("„X“")));
+
+    // Back by the list of characters, with the mouse's own signal.
+    auto* list = window.findChild<QComboBox*>("character");
+    QCOMPARE(list->currentText(), QStringLiteral("X"));
+    const int h = list->findText(QStringLiteral("H"));
+    list->setCurrentIndex(h);
+    emit list->activated(h);
+    QCOMPARE(cells->Keyword(), std::string("GEHEIM7"));
+    QVERIFY(QTest::qWaitFor([&] { return ShownPlaintext(window) == before; }, 20000));
+  }
+
+  // By keyboard alone: Tab reaches every control, each named for a screen
+  // reader, and Escape closes the window, from the plaintext too, which
+  // keeps Escape for itself elsewhere.
+  void theKeyboardAloneReachesEverything() {
+    QWidget owner;
+    auto* window = new KeywordAnalysis(
+        Encipher(Prose("analysis_de.txt"), "GEHEIM7"), [](const std::string&) {}, &owner);
+    QPointer<KeywordAnalysis> alive(window);
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(Settled(*window));
+    window->findChild<QComboBox*>("language")->setFocus();
+    QStringList reached;
+    for (int i = 0; i < 12; ++i) {
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY(focus);
+      const QString name = focus->objectName();
+      if (!reached.contains(name)) reached << name;
+      QVERIFY2(!focus->accessibleName().isEmpty() || qobject_cast<QPushButton*>(focus),
+               qPrintable(name));
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    for (const char* name : {"language", "verdict", "lengths", "keyword", "character", "column",
+                             "plaintext", "takeOver", "close"})
+      QVERIFY2(reached.contains(QLatin1String(name)), name);
+    window->findChild<quillmar::memo::TMemo*>("plaintext")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!alive);
+  }
+
+  // Ctrl+Shift+K opens the analysis from the input, where the memo takes
+  // most keys first, and from the keyword field.
+  void theShortcutOpensTheAnalysis() {
+    for (const char* field : {"Memo1", "Edit1"}) {
+      Window w;
+      w.Memo1->Lines().Add(Encipher(Prose("analysis_de.txt"), "GEHEIM7"));
+      auto* focus = w.find<QWidget>(field);
+      focus->setFocus();
+      QTest::keyClick(focus, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+      auto* window = w.form->findChild<KeywordAnalysis*>();
+      QVERIFY2(window && window->isVisible(), field);
+      QVERIFY(Settled(*window));
+      QCOMPARE(window->findChild<KeywordCells*>("keyword")->Keyword(), std::string("GEHEIM7"));
+    }
+  }
+
+  // From the input's menu command to the deciphered text: the keyword and
+  // the mode reach the main window, and OK deciphers with them.
+  void takingTheKeywordOverDeciphersWithIt() {
+    const std::string plain = Prose("analysis_de.txt");
+    Window w;
+    w.Memo1->Lines().Add(Encipher(plain, "GEHEIM7"));
+    KeywordAnalysis* window = OpenFromMenu(w);
+    QVERIFY(window);
+    QVERIFY(Settled(*window));
+    QPointer<KeywordAnalysis> alive(window);
+    QTest::mouseClick(window->findChild<QPushButton*>("takeOver"), Qt::LeftButton);
+    QCOMPARE(w.Edit1->Text(), std::string("GEHEIM7"));
+    QCOMPARE(w.RadioGroup1->ItemIndex(), 1);
+    QTRY_VERIFY(!alive);
+    QVERIFY(w.BitBtn1->isEnabled());
+    QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+    // What the memo held: the ciphertext and the line break Add put after it.
+    const std::string expected = quillmar::TransformText(Encipher(plain, "GEHEIM7") + "\r\n",
+                                                         "GEHEIM7", quillmar::CipherMode::Decipher);
+    QCOMPARE(w.Memo2->Text(), expected + "\r\n");
+  }
+
+  // In a light and a dark palette the charts draw on the palette's ground,
+  // their words and bars legible on it. With QUILLMAR_SHOTS naming a folder,
+  // pictures of the window go there.
+  void theChartsReadInLightAndDarkPalettes() {
+    const std::string ciphertext = Encipher(Prose("analysis_de.txt"), "GEHEIM7");
+    for (const bool dark : {false, true}) {
+      KeywordAnalysis window(ciphertext, [](const std::string&) {});
+      if (dark) window.setPalette(DarkPalette());
+      window.show();
+      QVERIFY(Settled(window));
+      const QColor ground = window.palette().color(QPalette::Base);
+      for (const char* name : {"lengths", "column"}) {
+        QChart* chart = window.findChild<QChartView*>(name)->chart();
+        QCOMPARE(chart->backgroundBrush().color(), ground);
+        QVERIFY(!chart->axes().isEmpty());
+        for (QAbstractAxis* axis : chart->axes()) {
+          QVERIFY2(quillmar::testing::contrast(axis->labelsColor(), ground) >= 4.5, name);
+          QVERIFY2(quillmar::testing::contrast(axis->titleBrush().color(), ground) >= 4.5, name);
+        }
+        const auto* bars = static_cast<QAbstractBarSeries*>(chart->series().front());
+        QVERIFY2(quillmar::testing::contrast(bars->barSets().front()->color(), ground) >= 3, name);
+        QVERIFY(!window.findChild<QChartView*>(name)->accessibleDescription().isEmpty());
+      }
+      const QByteArray shots = qgetenv("QUILLMAR_SHOTS");
+      if (!shots.isEmpty()) {
+        QTest::qWait(300);  // the charts lay themselves out after a change
+        window.grab().save(
+            QString::fromLocal8Bit(shots) +
+            (dark ? QStringLiteral("/analysis-dark.png") : QStringLiteral("/analysis-light.png")));
+      }
+    }
+  }
+
+  // Cancelled, the work stops: nothing arrives after, the keyword cannot be
+  // taken over; and closing the windows while it runs is safe.
+  void cancelStopsTheWork() {
+    std::string big = Encipher(Prose("analysis_de.txt", 40000), "GEHEIM7");  // about 17 MiB
+    {
+      KeywordAnalysis window(big, [](const std::string&) {});
+      window.show();
+      auto* progress = window.findChild<QProgressBar*>("progress");
+      QVERIFY(progress->isVisible());
+      QTest::mouseClick(window.findChild<QPushButton*>("cancel"), Qt::LeftButton);
+      QVERIFY(progress->isHidden());
+      QTest::qWait(500);
+      QVERIFY(window.findChild<KeywordCells*>("keyword")->Keyword().empty());
+      QVERIFY(!window.findChild<QPushButton*>("takeOver")->isEnabled());
+      QVERIFY(
+          window.findChild<QLabel*>("verdict")->text().startsWith(QStringLiteral("Abgebrochen")));
+    }
+    Window w;
+    w.Memo1->Lines().Add(big);
+    QVERIFY(OpenFromMenu(w));
+    KeywordAnalysis* second = OpenFromMenu(w);  // asked again, the first gives way
+    // The main window answers while the work runs.
+    QApplication::setActiveWindow(w.form.get());
+    w.Edit1->setFocus();
+    QTest::keyClicks(w.Edit1, "abc");
+    QCOMPARE(w.Edit1->Text(), std::string("ABC"));
+    QVERIFY(second->findChild<QProgressBar*>("progress")->isVisible());
+    w.form.reset();  // the main window closes under running work
+  }
+};
+
+QTEST_MAIN(KeywordAnalysisTest)
+#include "keyword_analysis_test.moc"

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Breaking a ciphertext in the window, as a person does it with real key and
+# mouse events: pastes a ciphertext into the input, opens "Schlüsselwort
+# ermitteln …" from the input's context menu with the mouse, takes the
+# keyword over, presses OK, and compares the output with the filter's
+# deciphering under that keyword.
+#
+#   analysis_journey_test.sh QUILLMAR QUILLMAR-CIPHER CLIPBOARD_WAIT DATA-DIR [SCREENSHOT.png]
+#
+# With a fifth argument it also saves a picture of the analysis window.
+set -euo pipefail
+
+app=$(realpath "$1")
+filter=$(realpath "$2")
+wait_for_copy=$(realpath "$3")
+data=$(realpath "$4")
+screenshot=${5:+$(realpath -m "$5")}
+source "$(dirname "$0")/../../tools/lib/x11.sh"
+run_in_xvfb 1280x1100 "$0" "$app" "$filter" "$wait_for_copy" "$data" ${screenshot:+"$screenshot"}
+
+work=$(mktemp -d)
+pid=""
+wm=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+start_window_manager
+"$app" &
+pid=$!
+wid=$(find_window Quillmar) || fail "no window appeared"
+xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+sleep 0.5
+
+control_place memo1 Memo1
+control_place edit1 Edit1
+control_place ok BitBtn1
+control_place memo2 Memo2
+click=(mousedown 1 sleep 0.05 mouseup 1)
+offer() { timeout 60 "$wait_for_copy" xclip -selection clipboard -i "$1" >/dev/null; }
+# Copies what the control at the place holds to $work/$3.
+copy_from() {
+  timeout 60 "$wait_for_copy" xdotool mousemove --window "$wid" "$1" "$2" "${click[@]}" \
+    key ctrl+a ctrl+c >/dev/null || fail "nothing could be copied from $3"
+  xclip -o -selection clipboard >"$work/$3"
+}
+
+# German prose, enciphered by the filter as UTF-8 text.
+for _ in 1 2 3; do cat "$data/analysis_de.txt"; done >"$work/plain"
+"$filter" --text -e -k GEHEIM7 "$work/plain" >"$work/cipher"
+offer "$work/cipher"
+xdotool mousemove --window "$wid" "${memo1[@]}" "${click[@]}" key ctrl+a ctrl+v
+sleep 0.3
+
+# The context menu, and in it the entry, the last one, by the mouse.
+before=$(xdotool search --onlyvisible --name '' 2>/dev/null | sort)
+xdotool mousemove --window "$wid" "${memo1[@]}" click 3
+menu=""
+for _ in $(seq 50); do
+  menu=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name '' 2>/dev/null | sort) | head -n 1)
+  [ -n "$menu" ] && break
+  sleep 0.1
+done
+[ -n "$menu" ] || fail "no context menu opened"
+sleep 0.5 # until the menu stands at its place and size and takes the mouse
+eval "$(xdotool getwindowgeometry --shell "$menu")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 14)) sleep 0.5 "${click[@]}"
+
+analysis=$(find_window 'Schlüsselwort ermitteln') || fail "the analysis window did not open"
+sleep 2 # the analysis of a few kilobytes takes a moment
+xdotool windowactivate --sync "$analysis" 2>/dev/null || true
+[ -z "$screenshot" ] || import -window "$analysis" "$screenshot"
+xdotool key --window "$analysis" alt+b # Übernehmen
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^Schlüsselwort ermitteln$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name '^Schlüsselwort ermitteln$' >/dev/null 2>&1 &&
+  fail "Übernehmen did not close the analysis window"
+
+copy_from "${edit1[@]}" keyword
+[ "$(cat "$work/keyword")" = GEHEIM7 ] || fail "the keyword taken over is '$(cat "$work/keyword")'"
+xdotool mousemove --window "$wid" "${ok[@]}" "${click[@]}"
+sleep 0.3
+copy_from "${memo2[@]}" output
+copy_from "${memo1[@]}" input
+{ "$filter" --text -d -k "$(cat "$work/keyword")" "$work/input" && printf '\n'; } >"$work/expected"
+cmp -s "$work/output" "$work/expected" || fail "the output differs from the filter's deciphering"
+grep -q 'DIE.MEISTE.NACHSICHT' "$work/output" || fail "the output is not the plaintext"
+kill -0 "$pid" || fail "the program ended"
+echo "ok: broken from the context menu, taken over and deciphered as the filter does"
