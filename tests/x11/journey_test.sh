@@ -221,8 +221,12 @@ step_menu() { # FIELD ENTRY: the field's menu, opened by the right button on it;
   # shellcheck disable=SC2086
   open_field_menu "$field" $at || give_up "journey $journey_no: $field's menu did not open on the $side side"
   read -ra box <<<"$(window_box "$opened_menu")"
-  if [ "${box[2]} ${box[3]}" != "${menu_size[$kind]}" ]; then
-    give_up "journey $journey_no: $field's menu is ${box[2]}x${box[3]}, Qt's ${menu_size[$kind]/ /x}"
+  # The program's menu holds Qt's entries in Qt's order at the top, and may
+  # add entries of its own below them (and so be wider).
+  local qt_size
+  read -ra qt_size <<<"${menu_size[$kind]}"
+  if [ "${box[2]}" -lt "${qt_size[0]}" ] || [ "${box[3]}" -lt "${qt_size[1]}" ]; then
+    give_up "journey $journey_no: $field's menu is ${box[2]}x${box[3]}, smaller than Qt's ${qt_size[0]}x${qt_size[1]}"
   fi
   [ "${QUILLMAR_JOURNEY_SHOTS:-}" = 1 ] && [ "$side" = app ] &&
     import -window root "$shots/journey-$journey_no-$step_no-$field-menu.png"
