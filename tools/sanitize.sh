@@ -12,4 +12,6 @@ cmake --build build-asan --parallel "$(nproc)"
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-asan
-ctest --output-on-failure --no-tests=error --timeout 1200
+# Valgrind cannot run a program built with the sanitizers; the memcheck run
+# of the plain build covers that.
+ctest --output-on-failure --no-tests=error --timeout 1200 --label-exclude memcheck

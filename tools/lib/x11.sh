@@ -33,20 +33,20 @@ find_window() {
   [ -n "$wid" ] && echo "$wid"
 }
 
-# control_place ARRAY NAME: sets ARRAY to (X Y), the middle of the control
-# NAME in the window's client area, in the pixels of the form description
-# (where the window opens at its designed size): its own place plus its
-# parents'. Fails where the description has no such control.
-control_place() {
-  local -n place=$1
-  local middle
-  middle=$(awk -v want="$2" '
+# control_rect ARRAY NAME: sets ARRAY to (X Y WIDTH HEIGHT), the place and
+# size of the control NAME in the window's client area, in the pixels of the
+# form description (where the window opens at its designed size): its own
+# place plus its parents'. Fails where the description has no such control.
+control_rect() {
+  local -n rect=$1
+  local found
+  found=$(awk -v want="$2" '
     $1 == "object" { depth++; name[depth] = $2; sub(/:$/, "", name[depth]); next }
     $1 == "end" && NF == 1 {
       if (name[depth] == want) {
         x = 0; y = 0
         for (i = 2; i <= depth; i++) { x += left[i]; y += top[i] }
-        print x + int(width[depth] / 2), y + int(height[depth] / 2)
+        print x, y, width[depth], height[depth]
         found = 1
         exit
       }
@@ -59,5 +59,14 @@ control_place() {
     $2 == "=" && $1 == "Height" { height[depth] = $3 }
     END { if (!found) { print "no control " want " in the form description" > "/dev/stderr"; exit 1 } }
   ' "$x11_form") || return 1
-  read -ra place <<<"$middle"
+  read -ra rect <<<"$found"
+}
+
+# control_place ARRAY NAME: sets ARRAY to (X Y), the middle of the control
+# NAME in the window's client area, as control_rect finds it.
+control_place() {
+  local -n place=$1
+  local r
+  control_rect r "$2" || return 1
+  place=($((r[0] + r[2] / 2)) $((r[1] + r[3] / 2)))
 }

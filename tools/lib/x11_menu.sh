@@ -1,0 +1,77 @@
+# What scripts that drive a program as a person does with the mouse share,
+# beyond tools/lib/x11.sh: waiting for a program's popup menu and clicking its
+# entries where they stand, and putting the X clipboard into a known state.
+# Every wait ends on what the X server shows, not on a fixed sleep; each
+# gives up after $x11_patience seconds (more where the program runs slowly,
+# as under valgrind).
+
+x11_patience=${x11_patience:-30}
+
+# wait_until COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds; fails after $x11_patience seconds.
+wait_until() {
+  local end=$((SECONDS + x11_patience))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+# popup_of PID MAIN-WINDOW: prints the id of a visible window of process PID
+# other than its main window (its open menu); fails where there is none.
+popup_of() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    [ "$id" != "$2" ] && echo "$id" && return 0
+  done
+  return 1
+}
+
+# window_box WINDOW: prints X Y WIDTH HEIGHT of the window on the screen.
+window_box() {
+  xwininfo -id "$1" | awk '
+    /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# open_menu PID WINDOW X Y: clicks the right button at X Y of WINDOW (in its
+# client pixels) and prints the id of the menu that opens.
+open_menu() {
+  xdotool mousemove --window "$2" "$3" "$4" click 3
+  wait_until popup_of "$1" "$2" >/dev/null || return 1
+  popup_of "$1" "$2"
+}
+
+# menu_closed PID WINDOW: succeeds once the process shows no window but its main one.
+menu_closed() { ! popup_of "$1" "$2" >/dev/null; }
+
+# clipboard_holds TEXT: succeeds where the X clipboard hands out exactly TEXT.
+clipboard_holds() {
+  local held
+  held=$(xclip -o -selection clipboard 2>/dev/null && printf x) || return 1
+  [ "${held%x}" = "$1" ]
+}
+
+# clipboard_text: prints what the clipboard hands out, nothing where it has no owner.
+clipboard_text() { xclip -o -selection clipboard 2>/dev/null || true; }
+
+# offer_clipboard TEXT: makes xclip, another program, the clipboard's owner,
+# holding TEXT, and waits until it hands it out.
+offer_clipboard() {
+  printf '%s' "$1" | xclip -selection clipboard -i >/dev/null 2>&1
+  wait_until clipboard_holds "$1"
+}
+
+# empty_clipboard: leaves the clipboard without an owner, as after its owner
+# ended: an xclip of our own takes it and ends.
+empty_clipboard() {
+  xclip -selection clipboard -i -quiet </dev/null >/dev/null 2>&1 &
+  local owner=$!
+  wait_until clipboard_holds ""
+  kill "$owner" 2>/dev/null
+  wait "$owner" 2>/dev/null
+  wait_until clipboard_unowned
+}
+
+# clipboard_unowned: succeeds where no program owns the clipboard.
+clipboard_unowned() { ! xclip -o -selection clipboard >/dev/null 2>&1; }
