@@ -2,6 +2,7 @@
 # Installs what is missing and builds into build/; the program is build/quillmar.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/lib/build.sh
 bash tools/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"
+configure build -DCMAKE_BUILD_TYPE=Release "$@"
 cmake --build build --parallel "$(nproc)"

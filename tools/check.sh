@@ -1,29 +1,58 @@
 #!/usr/bin/env bash
-# The static checks: clang-tidy with the project's .clang-tidy on every
-# source of the project's own, the benchmarks and fuzz targets included.
-# Configured with clang++ under build-tidy/ (only Qt's generated files are
-# built there). Exits non-zero on any finding.
+# The static checks, on the project's own C++ files (tools/lib/sources.sh):
+# their format, as clang-format with the checked-in .clang-format makes it
+# (tools/format.sh formats them), and clang-tidy with the project's
+# .clang-tidy on every source, the benchmarks and fuzz targets included.
+# clang-tidy reads the compile commands of the builds that exist anyway: the
+# main build's (build/), and for fuzz/ and bench/ the fuzz build's
+# (build-fuzz/, clang++), where the benchmarks are configured but not built.
+# Exits non-zero on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/lib/build.sh
+source tools/lib/sources.sh
 bash tools/install-deps.sh build test bench fuzz check
 status=0
 
-# tidy DIR SOURCES CMAKE-OPTION...: checks the sources that match SOURCES in
-# a configuration of their own.
+mapfile -t sources < <(own_cxx_sources)
+unformatted=()
+for file in "${sources[@]}"; do
+  clang-format --dry-run -Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
+done
+if [ ${#unformatted[@]} -gt 0 ]; then
+  printf 'not as clang-format makes it: %s\n' "${unformatted[@]}"
+  echo "FAIL: ${#unformatted[@]} files differ from their format (bash tools/format.sh formats them)"
+  status=1
+else
+  echo "clang-format: every file as it makes it"
+fi
+
+# tidy DIR FILE...: checks the files with DIR's compile commands (where g++
+# 12 names C++23 c++23, clang's 14 says c++2b).
 tidy() {
-  local dir=build-tidy/$1 sources=$2
-  shift 2
-  CXX=clang++ cmake -S . -B "$dir" "$@" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
-    -DCMAKE_GLOBAL_AUTOGEN_TARGET=ON -DCMAKE_AUTOGEN_ORIGIN_DEPENDS=OFF >/dev/null
-  cmake --build "$dir" --target autogen --parallel "$(nproc)" >/dev/null
-  if ! run-clang-tidy -p "$dir" -quiet "$PWD/$sources" >"$dir/clang-tidy.log" 2>&1; then
+  local dir=$1
+  shift
+  mkdir -p "$dir/tidy"
+  sed 's/-std=c++23/-std=c++2b/g' "$dir/compile_commands.json" >"$dir/tidy/compile_commands.json"
+  if ! run-clang-tidy -p "$dir/tidy" -j "$(nproc)" -quiet "${@/#/^$PWD/}" >"$dir/clang-tidy.log" 2>&1; then
     sed 's/\x1b\[[0-9;]*m//g' "$dir/clang-tidy.log" | grep -E '(warning|error):' | sort -u
     echo "FAIL: clang-tidy has findings ($dir/clang-tidy.log)"
     status=1
   fi
 }
-tidy program '(simd|cipher|analysis|codepage|ui|memo|forms|window|app|filter|tests|bench|tools)/' -DQUILLMAR_BENCHMARKS=ON
-tidy fuzz 'fuzz/' -DQUILLMAR_FUZZ=ON
+main=() clang=()
+for file in "${sources[@]}"; do
+  case "$file" in
+    *.h) ;; # checked where a source includes it
+    fuzz/* | bench/*) clang+=("$file") ;;
+    *) main+=("$file") ;;
+  esac
+done
+# Qt's generated files the sources include are made as the builds go.
+bash tools/build.sh >/dev/null
+tidy build "${main[@]}"
+build_fuzz -DQUILLMAR_BENCHMARKS=ON >/dev/null
+tidy build-fuzz "${clang[@]}"
 
 [ $status -eq 0 ] && echo "clang-tidy: no findings"
 exit $status
