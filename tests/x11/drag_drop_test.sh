@@ -7,6 +7,7 @@
 #
 #   drag_drop_test.sh QUILLMAR DROP_TARGET SHOTS_DIRECTORY
 set -euo pipefail
+source "$(dirname "$0")/../../tools/lib/testing.sh"
 
 app=$(realpath "$1")
 drop_target=$(realpath "$2")
@@ -14,11 +15,6 @@ shots=$(realpath -m "$3")
 # shellcheck source=tools/lib/x11.sh
 source "$(dirname "$0")/../../tools/lib/x11.sh"
 run_in_xvfb 1280x1024 "$0" "$app" "$drop_target" "$shots"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 wm=""
 pids=()
@@ -43,8 +39,8 @@ sleep 0.5
 # The memos' places in the window, from the form description, and where the
 # characters of their first line stand: the memo's frame and margin, then
 # 16-pixel Liberation Mono, 9.6 pixels a character.
-memo1=(32 72)
-memo2=(424 72)
+control_rect memo1 Memo1
+control_rect memo2 Memo2
 char_x() { echo $(($1 + 7 + ($2 * 96 + 24) / 10)); } # MEMO_LEFT N: left quarter of character N
 line_y() { echo $(($1 + 15)); }
 
