@@ -7,17 +7,13 @@
 #
 # With a second argument it saves a picture of each screen there.
 set -euo pipefail
+source "$(dirname "$0")/../../tools/lib/testing.sh"
 
 app=$(realpath "$1")
 shots=${2:+$(realpath -m "$2")}
 lib=$(realpath "$(dirname "$0")/../../tools/lib/x11.sh")
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 check() { # WIDTH HEIGHT SCALE
   local width=$1 height=$2 scale=$3
