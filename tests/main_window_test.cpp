@@ -214,7 +214,8 @@ class MainWindowTest : public QObject {
         qobject_cast<const quillmar::memo::TMemo*>(control) || qobject_cast<const QLineEdit*>(control)
             ? QPalette::Text
             : QPalette::WindowText;
-    QCOMPARE(control->palette().color(role), color);
+    // As designed while the control is enabled (OK is disabled at start).
+    QCOMPARE(control->palette().color(QPalette::Active, role), color);
   }
 
   void everyButtonShowsItsKindsGlyph() {

@@ -20,8 +20,8 @@ struct Rect {
   long long left = 0, top = 0, width = 0, height = 0;
 };
 
-long long integerOf(const FormObject& object, const char* name) {
-  const auto* value = FindProperty(object, QLatin1String(name));
+long long integerOf(const FormObject& object, QStringView name) {
+  const auto* value = FindProperty(object, name);
   return value ? value->integer : 0;
 }
 
@@ -29,8 +29,8 @@ long long integerOf(const FormObject& object, const char* name) {
 // (x, y) in the window's.
 std::optional<Rect> find(const FormObject& parent, const QString& name, long long x, long long y) {
   for (const FormObject& child : parent.children) {
-    const Rect rect{x + integerOf(child, "Left"), y + integerOf(child, "Top"),
-                    integerOf(child, "Width"), integerOf(child, "Height")};
+    const Rect rect{x + integerOf(child, u"Left"), y + integerOf(child, u"Top"),
+                    integerOf(child, u"Width"), integerOf(child, u"Height")};
     if (child.name == name) return rect;
     if (auto inside = find(child, name, rect.left, rect.top)) return inside;
   }
