@@ -5,8 +5,9 @@
 # .clang-tidy on every source, the benchmarks and fuzz targets included.
 # clang-tidy reads the compile commands of the builds that exist anyway: the
 # main build's (build/), and for fuzz/ and bench/ the fuzz build's
-# (build-fuzz/, clang++), where the benchmarks are configured but not built.
-# Exits non-zero on any finding.
+# (build-fuzz/, clang++), where the benchmarks are configured but not built;
+# it checks again only what changed since it last found a source clean
+# (kept in ~/.cache/quillmar/clang-tidy). Exits non-zero on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib/build.sh
@@ -28,13 +29,30 @@ else
 fi
 
 # tidy DIR FILE...: checks the files with DIR's compile commands (where g++
-# 12 names C++23 c++23, clang's 14 says c++2b).
+# 12 names C++23 c++23, clang's 14 says c++2b), but for those found clean
+# before that have not changed since (tools/lib/tidy_keys.py: nor their
+# headers, their compile command, clang-tidy or .clang-tidy).
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/quillmar/clang-tidy
 tidy() {
-  local dir=$1
+  local dir=$1 key file todo=() keys=()
   shift
-  mkdir -p "$dir/tidy"
+  mkdir -p "$dir/tidy" "$cache"
   sed 's/-std=c++23/-std=c++2b/g' "$dir/compile_commands.json" >"$dir/tidy/compile_commands.json"
-  if ! run-clang-tidy -p "$dir/tidy" -j "$(nproc)" -quiet "${@/#/^$PWD/}" >"$dir/clang-tidy.log" 2>&1; then
+  if ! python3 tools/lib/tidy_keys.py "$dir/tidy" "$PWD" "$@" >"$dir/tidy/keys"; then
+    echo "FAIL: the sources of $dir could not be preprocessed"
+    status=1
+    return
+  fi
+  while read -r key file; do
+    [ -e "$cache/$key" ] && continue
+    todo+=("$file")
+    keys+=("$key")
+  done <"$dir/tidy/keys"
+  echo "clang-tidy: $# sources with $dir's compile commands, ${#todo[@]} of them changed since found clean"
+  [ ${#todo[@]} -gt 0 ] || return 0
+  if run-clang-tidy -p "$dir/tidy" -j "$(nproc)" -quiet "${todo[@]/#/^$PWD/}" >"$dir/clang-tidy.log" 2>&1; then
+    for key in "${keys[@]}"; do touch "$cache/$key"; done
+  else
     sed 's/\x1b\[[0-9;]*m//g' "$dir/clang-tidy.log" | grep -E '(warning|error):' | sort -u
     echo "FAIL: clang-tidy has findings ($dir/clang-tidy.log)"
     status=1
