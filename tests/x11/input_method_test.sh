@@ -31,7 +31,7 @@ type() { xdotool type --delay 40 "$1"; sleep 0.2; }
 # Memo1's text, read through the clipboard; the focus stays in Memo1.
 memo1_text() {
   click "${memo1[@]}"
-  clipboard_after ctrl+a ctrl+c
+  clipboard_after key ctrl+a ctrl+c
 }
 
 expect_text() {

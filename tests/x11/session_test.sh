@@ -64,7 +64,7 @@ click "${memo2[@]}"
 # U+2416 and U+2417 (in UTF-8 bytes, whatever the locale); select-all takes the
 # output's final line break too.
 expected=$'OFTQX-DJTY\xe2\x90\x96\xe2\x90\x97GBMNCR\'EMNUR\n'
-copied=$(clipboard_after ctrl+a ctrl+c; printf x) && copied=${copied%x}
+copied=$(clipboard_after key ctrl+a ctrl+c; printf x) && copied=${copied%x}
 [ "$copied" = "$expected" ] || fail "clipboard holds '$copied', expected '$expected'"
 ok "the ciphertext came through the clipboard"
 

@@ -71,11 +71,12 @@ click() {
   sleep 0.2
 }
 
-# clipboard_after KEY...: presses the keys, the last of which copies in the
-# program, waits until the program has taken the clipboard (clipboard_wait,
-# which the build puts beside the program), and prints what it holds.
+# clipboard_after XDOTOOL-COMMAND...: runs xdotool with the commands, the
+# last of which copies in the program, waits until the program has taken the
+# clipboard (clipboard_wait, which the build puts beside the program), and
+# prints what it holds.
 clipboard_after() {
-  timeout 60 "$(dirname "$app")/clipboard_wait" xdotool key "$@" >/dev/null ||
+  timeout 60 "$(dirname "$app")/clipboard_wait" xdotool "$@" >/dev/null ||
     fail "the program did not take the clipboard after $*"
   xclip -o -selection clipboard
 }
