@@ -16,11 +16,8 @@ bash tools/install-deps.sh build test bench fuzz check
 status=0
 
 mapfile -t sources < <(own_cxx_sources)
-unformatted=()
-for file in "${sources[@]}"; do
-  clang-format --dry-run -Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
-done
-if [ ${#unformatted[@]} -gt 0 ]; then
+if ! format=$(clang-format --dry-run -Werror "${sources[@]}" 2>&1); then
+  mapfile -t unformatted < <(grep -oE '^[^: ]+:[0-9]+:[0-9]+: error' <<<"$format" | cut -d: -f1 | sort -u)
   printf 'not as clang-format makes it: %s\n' "${unformatted[@]}"
   echo "FAIL: ${#unformatted[@]} files differ from their format (bash tools/format.sh formats them)"
   status=1
