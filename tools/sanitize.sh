@@ -2,9 +2,10 @@
 # Builds the program and its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan/ and runs there every test that
 # runs the project's own code, but for the long ones (ctest's labels "long",
-# whose paths the shorter tests walk too, and "no-own-code"). Any report
-# fails the run; so does any compiler warning. Leaks that system libraries
-# keep for the life of the process are in tests/lsan.supp.
+# whose paths the shorter tests walk too, and "no-own-code"), and those under
+# valgrind (label "valgrind"), which cannot watch a sanitized program. Any
+# report fails the run; so does any compiler warning. Leaks that system
+# libraries keep for the life of the process are in tests/lsan.supp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib/build.sh
@@ -16,4 +17,4 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-asan
 ctest --output-on-failure --no-tests=error --timeout 1200 --parallel "$(nproc)" \
-  --label-exclude '^(long|no-own-code)$'
+  --label-exclude '^(long|no-own-code|valgrind)$'
