@@ -24,6 +24,7 @@ fail() {
 click=(mousedown 1 sleep 0.01 mouseup 1)
 # Places in both windows' client areas (the baseline's controls lie where
 # Quillmar's do): the input memo, the keyword field, OK.
+app=$build/quillmar
 control_place memo1 Memo1
 control_place edit1 Edit1
 control_place ok BitBtn1

@@ -1,5 +1,6 @@
 #include "SingleByteVectors.h"
 
+#include <algorithm>
 #include <array>
 
 #include "CharacterCodes.h"
@@ -23,6 +24,9 @@ namespace {
 
 #if defined(__x86_64__)
 
+// Windows-1252 0x80-0x9F, whose characters the AVX-512 loops look up.
+constexpr bool inC1(std::uint8_t code) { return code >= 0x80 && code < 0xA0; }
+
 // Every x86-64 processor: eight characters at a time while each is its own
 // code (printable ASCII, DEL, and Latin-1 from the no-break space on).
 std::size_t toCodesSse2(const char16_t* text, std::size_t size, char* out) {
@@ -43,7 +47,19 @@ std::size_t toCodesSse2(const char16_t* text, std::size_t size, char* out) {
 }
 
 // Sixteen codes at a time while each shows as itself: printable ASCII, and
-// Latin-1 after the no-break space but for the soft hyphen.
+// Latin-1 after the no-break space but for the soft hyphen, as the
+// stand-ins (Windows1252.h) have it.
+constexpr bool showsAsItselfInSse2(unsigned code) {
+  return (code >= 0x20 && code <= 0x7E) || (code >= 0xA1 && code != 0xAD);
+}
+static_assert([] {
+  for (unsigned code = 0; code < 256; ++code) {
+    const auto byte = static_cast<std::uint8_t>(code);
+    if (showsAsItselfInSse2(code) != (StandInOf(byte) == 0 && !inC1(byte))) return false;
+  }
+  return true;
+}());
+
 std::size_t toShownSse2(const unsigned char* codes, std::size_t size, char16_t* out) {
   std::size_t i = 0;
   for (; i + 16 <= size; i += 16) {
@@ -88,7 +104,10 @@ const Tables& tables() {
     std::array<bool, 64> taken{};
     for (int code = 0; code < 256; ++code) {
       const char16_t shown = ShownAs(static_cast<std::uint8_t>(code));
-      if (shown < 0x100 || (shown >= 0x2400 && shown < 0x2420)) continue;
+      if (shown < 0x100 ||
+          (shown >= kControlPictures && shown < kControlPictures + kControlCodes)) {
+        continue;
+      }
       const unsigned slot = hashOf(shown);
       if (taken[slot]) t.collisionFree = false;
       taken[slot] = true;
@@ -143,8 +162,9 @@ const Tables& tables() {
     const __m512i c1 = _mm512_sub_epi16(c, _mm512_set1_epi16(0x80));
     r = _mm512_mask_permutexvar_epi16(r, _mm512_cmplt_epu16_mask(c1, _mm512_set1_epi16(32)), c1,
                                       c1Codes);
-    const __m512i picture = _mm512_sub_epi16(c, _mm512_set1_epi16(0x2400));
-    r = _mm512_mask_mov_epi16(r, _mm512_cmplt_epu16_mask(picture, _mm512_set1_epi16(32)),
+    const __m512i picture =
+        _mm512_sub_epi16(c, _mm512_set1_epi16(static_cast<short>(kControlPictures)));
+    r = _mm512_mask_mov_epi16(r, _mm512_cmplt_epu16_mask(picture, _mm512_set1_epi16(kControlCodes)),
                               picture);
     const __m512i slot =
         _mm512_srli_epi16(_mm512_mullo_epi16(c, _mm512_set1_epi16(static_cast<short>(kHashMultiplier))),
@@ -220,13 +240,26 @@ const Tables& tables() {
   return i;
 }
 
+// The codes above the controls whose stand-ins the C1 table does not hold.
+constexpr std::size_t kAloneCount =
+    std::count_if(std::begin(kOtherStandIns), std::end(kOtherStandIns),
+                  [](const StandIn& standIn) { return !inC1(standIn.code); });
+constexpr auto kAlone = [] {
+  std::array<std::uint8_t, kAloneCount> alone{};
+  std::size_t n = 0;
+  for (const StandIn& standIn : kOtherStandIns) {
+    if (!inC1(standIn.code)) alone[n++] = standIn.code;
+  }
+  return alone;
+}();
+
 [[gnu::target("avx512f,avx512bw")]] std::size_t toShownAvx512(const unsigned char* codes,
                                                                std::size_t size, char16_t* out) {
   const __m512i c1Shown = _mm512_loadu_si512(tables().c1Shown.data());
-  // The codes above the controls whose stand-ins the C1 table does not hold.
-  constexpr std::uint8_t kAlone[] = {0x7F, 0xA0, 0xAD};
-  __m512i alone[3];
-  for (int a = 0; a < 3; ++a) alone[a] = _mm512_set1_epi16(static_cast<short>(ShownAs(kAlone[a])));
+  __m512i alone[std::size(kAlone)];
+  for (std::size_t a = 0; a < std::size(kAlone); ++a) {
+    alone[a] = _mm512_set1_epi16(static_cast<short>(ShownAs(kAlone[a])));
+  }
   // Whole blocks of 32; the plain loop takes the rest.
   std::size_t i = 0;
   for (; i + 32 <= size; i += 32) {
@@ -236,12 +269,12 @@ const Tables& tables() {
     const __mmask32 cr = _mm512_cmpeq_epi16_mask(c, _mm512_set1_epi16('\r'));
     const __mmask32 take = cr ? (__mmask32{1} << __builtin_ctz(cr)) - 1 : ~__mmask32{0};
     __m512i r = c;
-    r = _mm512_mask_add_epi16(r, _mm512_cmplt_epu16_mask(c, _mm512_set1_epi16(0x20)), c,
-                              _mm512_set1_epi16(0x2400));
+    r = _mm512_mask_add_epi16(r, _mm512_cmplt_epu16_mask(c, _mm512_set1_epi16(kControlCodes)), c,
+                              _mm512_set1_epi16(static_cast<short>(kControlPictures)));
     const __m512i c1 = _mm512_sub_epi16(c, _mm512_set1_epi16(0x80));
     r = _mm512_mask_permutexvar_epi16(r, _mm512_cmplt_epu16_mask(c1, _mm512_set1_epi16(32)), c1,
                                       c1Shown);
-    for (int a = 0; a < 3; ++a) {
+    for (std::size_t a = 0; a < std::size(kAlone); ++a) {
       r = _mm512_mask_mov_epi16(r, _mm512_cmpeq_epi16_mask(c, _mm512_set1_epi16(kAlone[a])),
                                 alone[a]);
     }

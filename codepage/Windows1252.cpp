@@ -20,39 +20,11 @@ constexpr char16_t characterOf(std::uint8_t code) {
   return code >= 0x80 && code < 0xA0 ? kHighCodes[code - 0x80] : code;
 }
 
-// The stand-ins: the control codes as their pictures (U+2400 ff.), the five
-// undefined codes as APL quads, each with its own mark, the no-break space as
-// the shouldered open box and the soft hyphen as a double hyphen; 0 where the
-// code shows as its own character. Every stand-in is in FreeMono.
-constexpr char16_t standInOf(std::uint8_t code) {
-  if (code < 0x20) return static_cast<char16_t>(0x2400 + code);
-  switch (code) {
-    case 0x7F:
-      return 0x2421;  // ␡
-    case 0x81:
-      return 0x2338;  // ⌸
-    case 0x8D:
-      return 0x2339;  // ⌹
-    case 0x8F:
-      return 0x233A;  // ⌺
-    case 0x90:
-      return 0x236F;  // ⍯
-    case 0x9D:
-      return 0x2370;  // ⍰
-    case 0xA0:
-      return 0x237D;  // ⍽
-    case 0xAD:
-      return 0x2E17;  // ⸗
-    default:
-      return 0;
-  }
-}
-
 constexpr std::array<char16_t, 256> kShownAs = [] {
   std::array<char16_t, 256> table{};
   for (std::size_t code = 0; code < 256; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);
-    table[code] = standInOf(byte) ? standInOf(byte) : characterOf(byte);
+    table[code] = StandInOf(byte) ? StandInOf(byte) : characterOf(byte);
   }
   return table;
 }();
@@ -64,7 +36,7 @@ const std::array<std::int16_t, 0x10000>& codesOfCharacters() {
     for (int code = 0; code < 256; ++code) {
       const auto byte = static_cast<std::uint8_t>(code);
       (*codes)[characterOf(byte)] = static_cast<std::int16_t>(code);
-      if (standInOf(byte)) (*codes)[standInOf(byte)] = static_cast<std::int16_t>(code);
+      if (StandInOf(byte)) (*codes)[StandInOf(byte)] = static_cast<std::int16_t>(code);
     }
     return codes;
   }();
@@ -75,7 +47,7 @@ const std::array<std::int16_t, 0x10000>& codesOfCharacters() {
 
 char16_t ShownAs(std::uint8_t code) { return kShownAs[code]; }
 
-bool IsStandIn(std::uint8_t code) { return standInOf(code) != 0; }
+bool IsStandIn(std::uint8_t code) { return StandInOf(code) != 0; }
 
 int CodeOf(char16_t character) { return codesOfCharacters()[character]; }
 

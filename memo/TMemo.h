@@ -229,9 +229,9 @@ class TMemo : public QFrame {
   // Drags the selection; where it moves out, it leaves the memo.
   void startDrag();
   void showDropCaret(std::optional<Caret> caret);
-  // Tells a screen reader, if one listens, of a change or of the cursor.
   // The codes of `span` as shown, if a screen reader listens; else nothing.
   QString shownToScreenReader(Span span) const;
+  // Tells a screen reader, if one listens, of a change or of the cursor.
   void tellChange(std::size_t from, const QString& removed, std::size_t insertedLength,
                   CaretNews caretNews = CaretNews::IfMoved);
   void tellCursor(CaretNews caretNews = CaretNews::IfMoved);

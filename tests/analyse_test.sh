@@ -6,21 +6,12 @@
 #
 #   analyse_test.sh QUILLMAR-CIPHER DATA-DIR
 set -uo pipefail
+source "$(dirname "$0")/../tools/lib/testing.sh"
 filter=$(realpath "$1")
 data=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-passed=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-ok() {
-  echo "ok: $*"
-  passed=$((passed + 1))
-}
 # STATUS COMMAND...: runs it, expects that exit status and exactly one line
 # on standard error.
 refuses() {

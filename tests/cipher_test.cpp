@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "VectorPath.h"
+#include "EveryPath.h"
 
 namespace quillmar {
 namespace {
@@ -191,20 +191,9 @@ std::string reference(std::string_view text, std::string_view key, CipherMode mo
   return result;
 }
 
-// Each vector path this processor has (QUILLMAR_SIMD picks one for the
-// whole program), over every keyword length up to 130 and every alignment of
-// the text up to 63, on texts of every code.
-class EveryPath : public ::testing::TestWithParam<simd::Path> {
- protected:
-  void SetUp() override {
-    chosen_ = simd::Current();
-    ASSERT_TRUE(simd::Use(GetParam()));
-  }
-  void TearDown() override { simd::Use(chosen_); }
-
- private:
-  simd::Path chosen_ = simd::Path::Scalar;
-};
+// Each vector path this processor has, over every keyword length up to 130
+// and every alignment of the text up to 63, on texts of every code.
+class EveryPath : public testing::OnEveryPath {};
 
 TEST_P(EveryPath, MatchesThePlainReference) {
   std::mt19937 random(16122026);
@@ -271,8 +260,7 @@ TEST_P(EveryPath, TextsOfFourMebibytesAndMore) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cipher, EveryPath, ::testing::ValuesIn(simd::PathsHere()),
-                         [](const auto& path) { return std::string(simd::NameOf(path.param)); });
+QUILLMAR_ON_EVERY_PATH(Cipher, EveryPath);
 
 TEST(TransformText, EmptyTextGivesEmptyResult) {
   EXPECT_EQ(encipher("", "KEY"), "");

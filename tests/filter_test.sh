@@ -5,6 +5,7 @@
 #
 #   filter_test.sh QUILLMAR-CIPHER
 set -uo pipefail
+source "$(dirname "$0")/../tools/lib/testing.sh"
 filter=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -12,16 +13,6 @@ cd "$work"
 # The messages checked here are the English ones.
 export LC_ALL=C.UTF-8
 unset LANGUAGE
-passed=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-ok() {
-  echo "ok: $*"
-  passed=$((passed + 1))
-}
 
 # H+K = S, A+E = F, L+Y = K, L+K = W, O+E = T; small letters as capitals.
 [ "$(printf 'hallo' | "$filter" -e -k KEY)" = SFKWT ] || fail "enciphering HALLO under KEY"

@@ -6,15 +6,11 @@
 #
 #   install_test.sh BUILD-DIR
 set -euo pipefail
+source "$(dirname "$0")/../tools/lib/testing.sh"
 build=$(realpath "$1")
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 id=org.quillmar.quillmar
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 share="$stage/usr/share"

@@ -6,16 +6,62 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QWindow>
+#include <functional>
+#include <vector>
 
+#include "FormDescription.h"
 #include "TApplication.h"
 #include "TMemoTestSeam.h"
 #include "WindowFixture.h"
 
+using quillmar::forms::FindProperty;
+using quillmar::forms::FormObject;
+using quillmar::forms::FormValue;
 using quillmar::forms::TBitBtn;
 using quillmar::memo::TMemoTestSeam;
 using quillmar::testing::Window;
 
 namespace {
+
+// The window's form description, as the form reader parses it.
+const FormObject& description() {
+  static const FormObject form =
+      quillmar::forms::ReadFormDescription(QStringLiteral(":/window/Unit1.dfm"));
+  return form;
+}
+
+int integerOf(const FormObject& object, QStringView property) {
+  const FormValue* value = FindProperty(object, property);
+  if (!value) qFatal("%s has no %s", qPrintable(object.name), qPrintable(property.toString()));
+  return static_cast<int>(value->integer);
+}
+
+// Calls f(control, parent) for every control below `parent`, parents first.
+template <typename F>
+void forEachControl(const FormObject& parent, const F& f) {
+  for (const FormObject& control : parent.children) {
+    f(control, parent);
+    forEachControl(control, f);
+  }
+}
+
+// What the description leaves to the program and the machine: the captions
+// of the buttons' kinds, in German; the metric-compatible fonts that stand
+// in for the designed ones; the colours of the names it uses.
+const QHash<QString, QString> kKindCaptions = {
+    {QStringLiteral("bkOK"), QStringLiteral("OK")},
+    {QStringLiteral("bkClose"), QStringLiteral("S&chließen")},
+    {QStringLiteral("bkRetry"), QStringLiteral("&Wiederholen")}};
+const QHash<QString, QString> kStandIns = {
+    {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
+    {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
+    {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")}};
+QColor colourNamed(const QString& name) {
+  if (name == u"clWindowText") return QApplication::palette().color(QPalette::WindowText);
+  if (name == u"clRed") return {0xFF, 0, 0};
+  if (name == u"clMaroon") return {0x80, 0, 0};
+  qFatal("no colour known for %s", qPrintable(name));
+}
 
 QString captionOf(const QWidget* control) {
   if (const auto* box = qobject_cast<const QGroupBox*>(control)) return box->title();
@@ -51,33 +97,28 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Each control where the form description puts it, as the form reader
+  // parses the description apart from building the window.
   void everyControlInItsPlace_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("bounds");
     QTest::addColumn<QString>("caption");
-    const auto row = [](const char* name, const char* className, const char* parent, QRect bounds,
-                        const QString& caption = {}) {
-      QTest::newRow(name) << name << className << parent << bounds << caption;
-    };
-    row("Panel1", "TPanel", "Form1", {0, 0, 809, 705});
-    row("GroupBox1", "TGroupBox", "Panel1", {16, 48, 369, 649}, "Eingabeseite");
-    row("GroupBox2", "TGroupBox", "GroupBox1", {16, 464, 337, 177}, "Eingabesteuerung");
-    row("BitBtn1", "TBitBtn", "GroupBox2", {8, 144, 321, 25}, "OK");
-    row("Edit1", "TEdit", "GroupBox2", {72, 24, 257, 26});
-    row("StaticText1", "TStaticText", "GroupBox2", {8, 24, 45, 17}, "Keyword");
-    row("RadioGroup1", "TRadioGroup", "GroupBox2", {8, 56, 321, 81}, "Chiffreirung");
-    row("Memo1", "TMemo", "GroupBox1", {16, 24, 337, 417});
-    row("StaticText2", "TStaticText", "Panel1", {16, 16, 232, 26}, "Quillmar-Chiffrierung");
-    row("GroupBox3", "TGroupBox", "Panel1", {416, 48, 377, 649}, "Ausgabeseite");
-    row("GroupBox4", "TGroupBox", "GroupBox3", {8, 456, 353, 185}, "Programmsteuerung");
-    row("BitBtn2", "TBitBtn", "GroupBox4", {8, 152, 337, 25}, "S&chließen");
-    row("BitBtn3", "TBitBtn", "GroupBox4", {8, 120, 337, 25}, "&Wiederholen");
-    row("BitBtn4", "TBitBtn", "GroupBox4", {8, 56, 337, 25}, "&Eingabetextlöschen");
-    row("BitBtn5", "TBitBtn", "GroupBox4", {8, 88, 337, 25}, "&Ausgabetext löschen");
-    row("BitBtn6", "TBitBtn", "GroupBox4", {8, 24, 337, 25}, "&Keyword löschen");
-    row("Memo2", "TMemo", "GroupBox3", {8, 24, 353, 417});
+    forEachControl(description(), [](const FormObject& control, const FormObject& parent) {
+      // A button without a caption of its own shows its kind's.
+      QString caption;
+      if (const FormValue* own = FindProperty(control, u"Caption")) {
+        caption = own->text;
+      } else if (const FormValue* kind = FindProperty(control, u"Kind")) {
+        caption = kKindCaptions.value(kind->text);
+      }
+      QTest::newRow(qPrintable(control.name))
+          << control.name << control.className << parent.name
+          << QRect(integerOf(control, u"Left"), integerOf(control, u"Top"),
+                   integerOf(control, u"Width"), integerOf(control, u"Height"))
+          << caption;
+    });
   }
 
   void everyControlInItsPlace() {
@@ -105,10 +146,12 @@ class MainWindowTest : public QObject {
 
   void windowAsDesigned() {
     Window w;
-    QCOMPARE(w.form->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(w.form->windowTitle(), QStringLiteral("Quillmar"));
-    QCOMPARE(w.form->size(), QSize(809, 705));
-    QCOMPARE(w.form->pos(), QPoint(361, 340));
+    const FormObject& form = description();
+    QCOMPARE(w.form->objectName(), form.name);
+    QCOMPARE(w.form->windowTitle(), FindProperty(form, u"Caption")->text);
+    QCOMPARE(w.form->size(),
+             QSize(integerOf(form, u"ClientWidth"), integerOf(form, u"ClientHeight")));
+    QCOMPARE(w.form->pos(), QPoint(integerOf(form, u"Left"), integerOf(form, u"Top")));
     // The designed 48-pixel icon, and sharp ones for docks and high resolutions.
     for (const int size : {16, 32, 48, 64, 128, 256})
       QVERIFY(w.form->windowIcon().availableSizes().contains(QSize(size, size)));
@@ -116,6 +159,8 @@ class MainWindowTest : public QObject {
              QApplication::palette().color(QPalette::Button));
   }
 
+  // The window's font and each control's, its own or its parent's, as the
+  // description gives them.
   void fontsAsDesigned_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("family");
@@ -124,18 +169,30 @@ class MainWindowTest : public QObject {
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
     QTest::addColumn<QColor>("color");
-    const QColor text = QApplication::palette().color(QPalette::WindowText);
-    const auto row = [](const char* name, const char* family, const char* standIn, int pixels,
-                        bool bold, bool italic, const QColor& color) {
-      QTest::newRow(name) << name << family << standIn << pixels << bold << italic << color;
+    std::vector<const FormObject*> line;  // the control and its parents, the form first
+    const auto row = [&line](const FormObject& control) {
+      // A font property the control does not give itself is its parent's.
+      const auto font = [&line](const char16_t* property) -> const FormValue& {
+        for (auto it = line.rbegin(); it != line.rend(); ++it) {
+          if (const FormValue* value = FindProperty(**it, property)) return *value;
+        }
+        qFatal("no %s in the form description", qPrintable(QString::fromUtf16(property)));
+      };
+      const QString family = font(u"Font.Name").text;
+      const QStringList style = font(u"Font.Style").items;
+      QTest::newRow(qPrintable(control.name))
+          << control.name << family << kStandIns.value(family)
+          << static_cast<int>(font(u"Font.Height").integer)
+          << style.contains(QStringLiteral("fsBold")) << style.contains(QStringLiteral("fsItalic"))
+          << colourNamed(font(u"Font.Color").text);
     };
-    const char* mono = "Liberation Mono";
-    row("Form1", "MS Sans Serif", "Liberation Sans", 11, false, false, text);
-    row("Edit1", "Courier New", mono, 16, true, false, QColor(0xFF, 0, 0));
-    row("Memo1", "Courier New", mono, 16, true, false, text);
-    row("Memo2", "Courier New", mono, 16, true, false, text);
-    row("StaticText2", "Times New Roman", "Liberation Serif", 19, true, true, QColor(0x80, 0, 0));
-    row("BitBtn4", "MS Sans Serif", "Liberation Sans", 11, false, false, text);  // inherited
+    std::function<void(const FormObject&)> walk = [&](const FormObject& control) {
+      line.push_back(&control);
+      row(control);
+      for (const FormObject& child : control.children) walk(child);
+      line.pop_back();
+    };
+    walk(description());
   }
 
   void fontsAsDesigned() {
@@ -159,7 +216,8 @@ class MainWindowTest : public QObject {
         qobject_cast<const quillmar::memo::TMemo*>(control) || qobject_cast<const QLineEdit*>(control)
             ? QPalette::Text
             : QPalette::WindowText;
-    QCOMPARE(control->palette().color(role), color);
+    // As designed while the control is enabled (OK is disabled at start).
+    QCOMPARE(control->palette().color(QPalette::Active, role), color);
   }
 
   void everyButtonShowsItsKindsGlyph() {

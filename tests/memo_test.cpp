@@ -76,6 +76,9 @@ class MemoTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // What the memo's text holds after keys, where it is not Qt's: a line
+  // break is CR LF, and goes as one; the characters are Windows-1252 codes.
+  // How keys move, select and undo, memo_oracle_test takes from Qt itself.
   void keyboardEditing_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QByteArray>("codes");
@@ -86,23 +89,10 @@ class MemoTest : public QObject {
     row("Backspace takes a whole line break", {"t:ab", "Return", "Backspace", "t:c"}, "abc");
     row("arrows step over a line break as one",
         {"t:ab", "Return", "t:cd", "Left", "Left", "Left", "t:|"}, "ab|\r\ncd");
-    row("Up keeps the column", {"t:abc", "Return", "t:de", "Up", "t:|"}, "ab|c\r\nde");
     row("Delete at a line's end joins the lines", {"t:ab", "Return", "t:cd", "Up", "Delete"},
         "abcd");
-    row("Home and End", {"t:Hallo", "Home", "t:<", "End", "t:>"}, "<Hallo>");
-    row("a word back", {"t:Hallo Welt", "Ctrl+Left", "t:|"}, "Hallo |Welt");
-    row("a word on", {"t:Hallo Welt", "Ctrl+Home", "Ctrl+Right", "t:|"}, "Hallo |Welt");
-    row("Ctrl+Backspace takes a word", {"t:Hallo Welt", "Ctrl+Backspace"}, "Hallo ");
-    row("typing replaces the selection", {"t:Hallo Welt", "Shift+Home", "t:X"}, "X");
     row("a selection over a line break", {"t:ab", "Return", "Shift+Left", "t:X"}, "abX");
-    row("select all and delete", {"t:ab", "Return", "t:cd", "Ctrl+A", "Delete"}, "");
-    row("start and end of the text", {"t:ab", "Return", "t:cd", "Ctrl+Home", "t:<", "Ctrl+End",
-                                      "t:>"},
-        "<ab\r\ncd>");
     row("characters of the code page", {"t:Grüße €"}, "Gr\xfc\xdf" "e \x80");
-    row("undo takes back the typing", {"t:abc", "Ctrl+Z"}, "");
-    row("redo brings it back", {"t:abc", "Ctrl+Z", "Ctrl+Shift+Z"}, "abc");
-    row("undo brings back what was deleted", {"t:abc", "Ctrl+A", "Delete", "Ctrl+Z"}, "abc");
   }
 
   void keyboardEditing() {

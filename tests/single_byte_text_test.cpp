@@ -1,8 +1,10 @@
 #include <QSet>
 #include <QTest>
+#include <cstdio>
 #include <random>
 
 #include "SingleByteText.h"
+#include "VectorPath.h"
 
 using quillmar::codepage::fromSingleByte;
 using quillmar::codepage::fromSingleByteLine;
@@ -156,5 +158,16 @@ class SingleByteTextTest : public QObject {
   }
 };
 
-QTEST_APPLESS_MAIN(SingleByteTextTest)
+// Every test once on each vector path this processor has, in one process.
+int main(int argc, char* argv[]) {
+  SingleByteTextTest test;
+  bool failed = false;
+  for (const quillmar::simd::Path path : quillmar::simd::PathsHere()) {
+    quillmar::simd::Use(path);
+    const std::string_view name = quillmar::simd::NameOf(path);
+    std::printf("The %.*s path:\n", static_cast<int>(name.size()), name.data());
+    failed |= QTest::qExec(&test, argc, argv) != 0;
+  }
+  return failed ? 1 : 0;
+}
 #include "single_byte_text_test.moc"

@@ -2,18 +2,22 @@
 // window receives a paste as QString::fromUtf8 decodes the clipboard's
 // UTF-8 and reads it with toSingleByte; the filter decodes the bytes itself,
 // in pieces as reads give them. Qt is the oracle for the decoding, the
-// window's mapping for the codes.
-#include <QString>
+// window's mapping for the codes. Each test runs on every vector path of
+// the window's mapping.
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <random>
 #include <string>
 
+#include "EveryPath.h"
 #include "SingleByteText.h"
 #include "Utf8Text.h"
 
 namespace quillmar::codepage {
 namespace {
+
+class TextFrontEnds : public testing::OnEveryPath {};
 
 std::string asTheWindowReads(const std::string& utf8) {
   return toSingleByte(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
@@ -51,7 +55,7 @@ const unsigned char kBorders[] = {0x00, 0x0A, 0x0D, 0x41, 0x7F, 0x80, 0x8F, 0x90
                                   0xEE, 0xEF, 0xF0, 0xF1, 0xF4, 0xF5, 0xFF};
 
 // Every sequence of up to four border bytes, cut once at every place.
-TEST(TextFrontEnds, EveryShortSequenceInEveryCutAsQtDecodesIt) {
+TEST_P(TextFrontEnds, EveryShortSequenceInEveryCutAsQtDecodesIt) {
   constexpr std::size_t n = std::size(kBorders);
   for (std::size_t length = 1; length <= 4; ++length) {
     std::size_t count = 1;
@@ -71,7 +75,7 @@ TEST(TextFrontEnds, EveryShortSequenceInEveryCutAsQtDecodesIt) {
 
 // Longer texts of valid and ill-formed pieces, read in pieces of one to
 // five bytes, and byte by byte.
-TEST(TextFrontEnds, RandomTextsInRandomPiecesAsQtDecodesThem) {
+TEST_P(TextFrontEnds, RandomTextsInRandomPiecesAsQtDecodesThem) {
   std::mt19937 random(1616);
   const std::string parts[] = {"a",       "Z ",          "\r",           "\n",
                                "\r\n",    "\xc3\xa4",    "\xe2\x82\xac", "\xf0\x9f\x98\x80",
@@ -103,7 +107,7 @@ std::string filterShows(const std::string& codes) {
 // Codes -> text and back through both front ends: each of the 256 codes,
 // every pair of them (so every code before and after a CR and an LF), and
 // random texts.
-TEST(TextFrontEnds, EveryCodeShowsAndReadsBackAlike) {
+TEST_P(TextFrontEnds, EveryCodeShowsAndReadsBackAlike) {
   std::vector<std::string> texts;
   for (int first = 0; first < 256; ++first) {
     texts.emplace_back(1, static_cast<char>(first));
@@ -125,6 +129,8 @@ TEST(TextFrontEnds, EveryCodeShowsAndReadsBackAlike) {
     ASSERT_EQ(asTheFilterReads(utf8Of(windowShows), {}), toSingleByte(windowShows)) << hex(codes);
   }
 }
+
+QUILLMAR_ON_EVERY_PATH(Paths, TextFrontEnds);
 
 }  // namespace
 }  // namespace quillmar::codepage

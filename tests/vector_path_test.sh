@@ -6,14 +6,9 @@
 #
 #   vector_path_test.sh QUILLMAR QUILLMAR-CIPHER
 set -uo pipefail
+source "$(dirname "$0")/../tools/lib/testing.sh"
 window=$1
 filter=$2
-passed=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 # program | QUILLMAR_SIMD | input | the start of the line on standard error
 refused=(
@@ -38,8 +33,7 @@ for row in "${refused[@]}"; do
     "$expected"*) ;;
     *) fail "$program, QUILLMAR_SIMD='$wanted': '$(cat err)' does not say '$expected'" ;;
   esac
-  echo "ok: $program refuses QUILLMAR_SIMD='$wanted'"
-  passed=$((passed + 1))
+  ok "$program refuses QUILLMAR_SIMD='$wanted'"
 done
 rm -f err
 
@@ -52,7 +46,6 @@ for wanted in unset "" scalar; do
     out=$(printf 'hallo' | QUILLMAR_SIMD="$wanted" "$filter" -e -k KEY)
   fi
   [ "$out" = SFKWT ] || fail "QUILLMAR_SIMD='$wanted': '$out', not SFKWT"
-  echo "ok: the filter follows QUILLMAR_SIMD='$wanted'"
-  passed=$((passed + 1))
+  ok "the filter follows QUILLMAR_SIMD='$wanted'"
 done
 echo "$passed passed, 0 failed"

@@ -4,6 +4,7 @@
 # The program is build/quillmar.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/lib/build.sh
 bash tools/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+configure build -DCMAKE_BUILD_TYPE=Release
 cmake --build build --parallel "$(nproc)" ${1:+--target "$@"}

@@ -22,8 +22,10 @@ declare -A groups=(
   # unit tests (Qt's platform interface lets them listen as a screen reader),
   # driving the real program under a virtual X server (with an input method
   # of our own, built on Qt's private headers), the validators of what it
-  # installs, and the locales to build a German one
-  [test]="locales valgrind libgtest-dev qt6-base-private-dev xvfb xauth xdotool xclip x11-utils openbox imagemagick libxcb1-dev
+  # installs, the locales to build a German one, valgrind for the memcheck
+  # runs, and ccache, so that the several builds of a test run and a fresh
+  # clone compile only what changed
+  [test]="ccache locales valgrind libgtest-dev qt6-base-private-dev xvfb xauth xdotool xclip x11-utils openbox imagemagick libxcb1-dev
           libxcb-xfixes0-dev desktop-file-utils appstream"
   # benchmarks, timing the real window beside bare Qt widgets, and the
   # German and English texts the analysis is measured on, with the tools that
@@ -37,7 +39,7 @@ declare -A groups=(
             coreutils dpkg-dev apt passwd procps bash tar libdpkg-perl dpkg wget"
   # fuzzing with libFuzzer, and the static checks
   [fuzz]="clang libclang-rt-14-dev"
-  [check]="clang clang-tidy"
+  [check]="clang clang-tidy clang-format"
   # the Debian package, and a fresh Debian root to try it in
   [package]="dpkg-dev lintian debootstrap"
 )

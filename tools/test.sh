@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the test suite, the
-# same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, each
-# fuzz target for a minute, and the static checks.
+# Installs what is missing, builds, and runs every test: the test suite, its
+# tests of the project's own code again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, each fuzz target for a minute, and the static
+# checks.
 #
 #   bash tools/test.sh           everything, as CI runs it
-#   bash tools/test.sh --quick   the unit and window tests alone, for the inner
+#   bash tools/test.sh --quick   the test suite alone (unit, widget and X11
+#                                tests, the install check), for the inner
 #                                loop: no long tests (labelled "long": the x11
 #                                huge-input test), no sanitizers, fuzzing or
 #                                static checks
@@ -22,11 +24,12 @@ esac
 bash tools/install-deps.sh build test
 bash tools/build.sh
 # A suite that finds no tests (the test tools missing, a wrong filter) fails.
+suite=(ctest --output-on-failure --no-tests=error --timeout 1200 --parallel "$(nproc)")
 if $quick; then
-  (cd build && ctest --output-on-failure --no-tests=error --timeout 1200 --label-exclude long)
+  (cd build && "${suite[@]}" --label-exclude '^long$')
   exit 0
 fi
-(cd build && ctest --output-on-failure --no-tests=error --timeout 1200)
+(cd build && "${suite[@]}")
 bash tools/sanitize.sh
 bash tools/fuzz.sh 60
 bash tools/check.sh

@@ -1,5 +1,7 @@
 #include "FormDescription.h"
 
+#include <QFile>
+
 #include "FormError.h"
 
 namespace quillmar::forms {
@@ -237,6 +239,21 @@ class Parser {
 
 FormObject ParseFormDescription(const QString& text, const QString& fileName) {
   return Parser(text, fileName).parseDocument();
+}
+
+FormObject ReadFormDescription(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw FormError(fileName, 0, QStringLiteral("cannot be read: %1").arg(file.errorString()));
+  }
+  return ParseFormDescription(QString::fromUtf8(file.readAll()), fileName);
+}
+
+const FormValue* FindProperty(const FormObject& object, QStringView name) {
+  for (const FormProperty& property : object.properties) {
+    if (property.name == name) return &property.value;
+  }
+  return nullptr;
 }
 
 }  // namespace quillmar::forms

@@ -45,5 +45,12 @@ struct FormObject {
 
 // Reads one object with its nested objects; throws FormError on a syntax error.
 FormObject ParseFormDescription(const QString& text, const QString& fileName);
+// The same from a file (or a Qt resource); throws FormError where it cannot
+// be read.
+FormObject ReadFormDescription(const QString& fileName);
+
+// The value an object's description gives the property `name` itself (not
+// one its parent gives it), or null.
+const FormValue* FindProperty(const FormObject& object, QStringView name);
 
 }  // namespace quillmar::forms

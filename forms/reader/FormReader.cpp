@@ -1,6 +1,5 @@
 #include "FormReader.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -234,11 +233,7 @@ void ReadFormText(QWidget& form, const QString& text, const QString& fileName) {
 }
 
 void ReadForm(QWidget& form, const QString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw FormError(fileName, 0, QStringLiteral("cannot be read: %1").arg(file.errorString()));
-  }
-  ReadFormText(form, QString::fromUtf8(file.readAll()), fileName);
+  Builder(form, fileName).build(ReadFormDescription(fileName));
 }
 
 }  // namespace quillmar::forms

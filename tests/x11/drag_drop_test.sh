@@ -7,6 +7,7 @@
 #
 #   drag_drop_test.sh QUILLMAR DROP_TARGET SHOTS_DIRECTORY
 set -euo pipefail
+source "$(dirname "$0")/../../tools/lib/testing.sh"
 
 app=$(realpath "$1")
 drop_target=$(realpath "$2")
@@ -14,11 +15,6 @@ shots=$(realpath -m "$3")
 # shellcheck source=tools/lib/x11.sh
 source "$(dirname "$0")/../../tools/lib/x11.sh"
 run_in_xvfb 1280x1024 "$0" "$app" "$drop_target" "$shots"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 wm=""
 pids=()
@@ -43,8 +39,8 @@ sleep 0.5
 # The memos' places in the window, from the form description, and where the
 # characters of their first line stand: the memo's frame and margin, then
 # 16-pixel Liberation Mono, 9.6 pixels a character.
-memo1=(32 72)
-memo2=(424 72)
+control_rect memo1 Memo1
+control_rect memo2 Memo2
 char_x() { echo $(($1 + 7 + ($2 * 96 + 24) / 10)); } # MEMO_LEFT N: left quarter of character N
 line_y() { echo $(($1 + 15)); }
 
@@ -77,20 +73,30 @@ drag() {
   [ -n "${8:-}" ] && xdotool keyup "$8"
   sleep 0.5
 }
-# The text of a text field: all of it selected and copied, read from the
-# clipboard, which is emptied first, as an empty field copies nothing.
+# The text of a memo: all of it selected and copied, read from the
+# clipboard once the program has taken it.
 text_of() {
-  xclip -selection clipboard -i /dev/null >/dev/null 2>&1
   point "$1" "$2" "$3"
-  xdotool click 1 key --clearmodifiers ctrl+a ctrl+c
-  sleep 0.3
-  xclip -o -selection clipboard 2>/dev/null || true
+  clipboard_after click 1 key --clearmodifiers ctrl+a ctrl+c
 }
 expect() {
   local got
   got=$(text_of "${@:2:3}")
   [ "$got" = "$1" ] || fail "$5: expected '$1', got '$got'"
-  echo "ok: $5"
+  ok "$5"
+}
+# expect_nothing WINDOW X Y MESSAGE: the text field there is empty. An empty
+# field copies nothing, so there is no copy to wait for: the clipboard is
+# emptied first and must stay so.
+expect_nothing() {
+  xclip -selection clipboard -i /dev/null >/dev/null 2>&1
+  point "$1" "$2" "$3"
+  xdotool click 1 key --clearmodifiers ctrl+a ctrl+c
+  sleep 0.3
+  local got
+  got=$(xclip -o -selection clipboard 2>/dev/null || true)
+  [ -z "$got" ] || fail "$4: expected nothing, got '$got'"
+  ok "$4"
 }
 memo1_text() { echo "$wid" "${memo1[0]}" $((memo1[1] + 200)); }
 memo2_text() { echo "$wid" $((memo2[0] + 100)) $((memo2[1] + 200)); }
@@ -128,5 +134,5 @@ expect 'DeltaAlpha  GammaBeta  ' $(memo1_text) "and leaves the memo"
 drag "$target" 20 15 "$wid" "$(char_x "${memo1[0]}" 0)" "$(line_y "${memo1[1]}")" in
 # shellcheck disable=SC2046
 expect 'DeltaDeltaAlpha  GammaBeta  ' $(memo1_text) "a text comes in from another program"
-expect '' "$target" 100 100 "and leaves it"
+expect_nothing "$target" 100 100 "and leaves it"
 echo "pictures of each drop: $shots"

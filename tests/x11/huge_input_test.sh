@@ -10,6 +10,7 @@
 #
 #   huge_input_test.sh QUILLMAR QUILLMAR-CIPHER CLIPBOARD-WAIT
 set -euo pipefail
+source "$(dirname "$0")/../../tools/lib/testing.sh"
 
 app=$(realpath "$1")
 filter=$(realpath "$2")
@@ -20,15 +21,8 @@ run_in_xvfb 1280x1100 "$0" "$app" "$filter" "$wait_for_copy"
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
-"$app" &
-pid=$!
-wid=$(find_window Quillmar) || fail "no window appeared"
-xdotool windowfocus --sync "$wid"
+start_program
 
 # The places of Memo1, Edit1, OK, Memo2 and "Schließen".
 control_place memo1 Memo1

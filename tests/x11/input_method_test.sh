@@ -15,40 +15,30 @@ app=$(realpath "$1")
 plugins=$(realpath "$2")
 screenshot=${3:+$(realpath -m "$3")}
 
+source "$(dirname "$0")/../../tools/lib/testing.sh"
 source "$(dirname "$0")/../../tools/lib/x11.sh"
 run_in_xvfb 1280x1100 "$0" "$app" "$plugins" ${screenshot:+"$screenshot"}
 export QT_IM_MODULE=quillmartest QT_PLUGIN_PATH="$plugins"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-"$app" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-wid=$(find_window Quillmar) || fail "no window appeared"
-xdotool windowfocus --sync "$wid" # there is no window manager to give it the keyboard
-sleep 0.5
+pid=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null || true' EXIT
+start_program
 control_place memo1 Memo1
 control_place edit1 Edit1
 
-click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.2; }
 type() { xdotool type --delay 40 "$1"; sleep 0.2; }
 
 # Memo1's text, read through the clipboard; the focus stays in Memo1.
 memo1_text() {
   click "${memo1[@]}"
-  xdotool key ctrl+a ctrl+c
-  sleep 0.3
-  xclip -o -selection clipboard 2>/dev/null
+  clipboard_after key ctrl+a ctrl+c
 }
 
 expect_text() {
   local got
   got=$(memo1_text)
   [ "$got" = "$1" ] || fail "$2: Memo1 holds '$got', expected '$1'"
-  echo "ok: $2"
+  ok "$2"
 }
 
 click "${memo1[@]}"
@@ -82,4 +72,4 @@ type '#vier'
 xdotool key Escape
 type 'x'
 expect_text 'Hallo neueWeltzweidreix' "Escape drops the preview"
-echo "4 passed, 0 failed"
+echo "$passed passed, 0 failed"

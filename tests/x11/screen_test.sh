@@ -8,17 +8,13 @@
 #
 # With a second argument it saves a picture of each screen there.
 set -euo pipefail
+source "$(dirname "$0")/../../tools/lib/testing.sh"
 
 app=$(realpath "$1")
 shots=${2:+$(realpath -m "$2")}
 lib=$(realpath "$(dirname "$0")/../../tools/lib/x11.sh")
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 check() { # WIDTH HEIGHT SCALE CLIENT-SIZE-OR-DASH
   local width=$1 height=$2 scale=$3 client=$4
@@ -58,11 +54,10 @@ cases=(
   "1024 768 1 -" "800 600 1 -"
   "1366 768 1.5 -" "1280 1024 1.5 -" "1366 768 2 -" "1280 1024 2 -"
 )
-passed=0
 for row in "${cases[@]}"; do
   # shellcheck disable=SC2086
   set -- $row
   check "$1" "$2" "$3" "$4" || fail "$1x$2 at scale factor $3"
-  passed=$((passed + 1))
+  ok "$1x$2 at scale factor $3"
 done
 echo "$passed passed, 0 failed"

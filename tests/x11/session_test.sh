@@ -15,27 +15,12 @@ app=$(realpath "$1")
 close_window=$(realpath "$2")
 screenshot=${3:+$(realpath -m "$3")}
 
+source "$(dirname "$0")/../../tools/lib/testing.sh"
 source "$(dirname "$0")/../../tools/lib/x11.sh"
 run_in_xvfb 1280x1100 "$0" "$app" "$close_window" ${screenshot:+"$screenshot"}
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null || true' EXIT
-
-start() {
-  "$app" &
-  pid=$!
-  wid=$(find_window Quillmar) || fail "no window appeared"
-  xdotool windowfocus --sync "$wid" # there is no window manager to give it the keyboard
-  sleep 0.5
-}
-
-# Clicks at a place within the window, given in its client pixels.
-click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.2; }
 
 # Waits for the process to end and checks its exit code.
 expect_exit() {
@@ -53,12 +38,12 @@ control_place edit1 Edit1
 control_place memo2 Memo2
 control_place close BitBtn2
 
-start
+start_program
 # The window tells the desktop which menu entry it belongs to.
 entry=$(dirname "$0")/../../data/org.quillmar.quillmar.desktop
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 xprop -id "$wid" WM_CLASS | grep -q "\"$wm_class\"" || fail "WM_CLASS is not '$wm_class'"
-echo "ok: the window's class is the menu entry's"
+ok "the window's class is the menu entry's"
 xdotool type --delay 30 'Geheim'            # the keyword field has the focus at start
 click "${memo1[@]}"
 xdotool type --delay 30 'Hallo Welt'
@@ -66,40 +51,34 @@ xdotool key Return
 xdotool type --delay 30 'zweite Zeile'
 click "${edit1[@]}"
 xdotool key Return                          # Enter in the keyword field runs the cipher
-sleep 0.3
 if [ -n "$screenshot" ]; then
+  sleep 0.3 # for the result to be drawn
   mkdir -p "$(dirname "$screenshot")"
   import -window "$wid" "$screenshot"
   echo "saved $screenshot"
 fi
 click "${memo2[@]}"
-xdotool key ctrl+a ctrl+c
 
 # "Hallo Welt" CR LF "zweite Zeile" under GEHEIM, worked out apart from the
 # program: the line break's codes become 22 and 23, shown as their pictures
 # U+2416 and U+2417 (in UTF-8 bytes, whatever the locale); select-all takes the
 # output's final line break too.
 expected=$'OFTQX-DJTY\xe2\x90\x96\xe2\x90\x97GBMNCR\'EMNUR\n'
-copied=""
-for _ in $(seq 30); do
-  copied=$(xclip -o -selection clipboard 2>/dev/null; printf x) && copied=${copied%x}
-  [ "$copied" = "$expected" ] && break
-  sleep 0.1
-done
+copied=$(clipboard_after key ctrl+a ctrl+c; printf x) && copied=${copied%x}
 [ "$copied" = "$expected" ] || fail "clipboard holds '$copied', expected '$expected'"
-echo "ok: the ciphertext came through the clipboard"
+ok "the ciphertext came through the clipboard"
 
 click "${close[@]}"
 expect_exit "a click on Schließen"
-echo "ok: Schließen ended the program with exit code 0"
+ok "Schließen ended the program with exit code 0"
 
-start
+start_program
 xdotool key alt+c
 expect_exit "Alt+C"
-echo "ok: Alt+C ended the program with exit code 0"
+ok "Alt+C ended the program with exit code 0"
 
-start
+start_program
 "$close_window" "$wid"
 expect_exit "the window manager's close"
-echo "ok: the window manager's close ended the program with exit code 0"
-echo "5 passed, 0 failed"
+ok "the window manager's close ended the program with exit code 0"
+echo "$passed passed, 0 failed"

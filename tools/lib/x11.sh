@@ -2,9 +2,6 @@
 # window manager, finding the window, and the places of its controls, read
 # from the form description. Sourced by tests/x11/ and bench/.
 
-# The form description that places the controls.
-x11_form=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../window/Unit1.dfm")
-
 # run_in_xvfb WIDTHxHEIGHT SCRIPT ARGS...: runs the calling script again
 # within a virtual X server of that size, unless it runs in one already;
 # there, the programs meet X11 whatever platform the caller's environment
@@ -33,40 +30,53 @@ find_window() {
   [ -n "$wid" ] && echo "$wid"
 }
 
-# control_rect ARRAY NAME: sets ARRAY to (X Y WIDTH HEIGHT), the place and
-# size of the control NAME in the window's client area, in the pixels of the
-# form description (where the window opens at its designed size): its own
-# place plus its parents'. Fails where the description has no such control.
+# control_rect ARRAY NAME: sets ARRAY to (LEFT TOP WIDTH HEIGHT), the place
+# of the control NAME in the window's client area, in the pixels of the form
+# description (where the window opens at its designed size), as the form
+# reader reads it: control_places, which the build puts beside the program
+# the script drives ($app), says it. Fails where the description has no such
+# control.
 control_rect() {
   local -n rect=$1
-  local found
-  found=$(awk -v want="$2" '
-    $1 == "object" { depth++; name[depth] = $2; sub(/:$/, "", name[depth]); next }
-    $1 == "end" && NF == 1 {
-      if (name[depth] == want) {
-        x = 0; y = 0
-        for (i = 2; i <= depth; i++) { x += left[i]; y += top[i] }
-        print x, y, width[depth], height[depth]
-        found = 1
-        exit
-      }
-      depth--
-      next
-    }
-    $2 == "=" && $1 == "Left" { left[depth] = $3 }
-    $2 == "=" && $1 == "Top" { top[depth] = $3 }
-    $2 == "=" && $1 == "Width" { width[depth] = $3 }
-    $2 == "=" && $1 == "Height" { height[depth] = $3 }
-    END { if (!found) { print "no control " want " in the form description" > "/dev/stderr"; exit 1 } }
-  ' "$x11_form") || return 1
-  read -ra rect <<<"$found"
+  local line
+  line=$("$(dirname "$app")/control_places" "$2") || return 1
+  read -ra rect <<<"$line"
 }
 
 # control_place ARRAY NAME: sets ARRAY to (X Y), the middle of the control
-# NAME in the window's client area, as control_rect finds it.
+# NAME, as control_rect places it.
 control_place() {
   local -n place=$1
   local r
   control_rect r "$2" || return 1
   place=($((r[0] + r[2] / 2)) $((r[1] + r[3] / 2)))
+}
+
+# What the tests that drive the program add (their verdicts from
+# tools/lib/testing.sh):
+
+# start_program [ARGUMENT...]: starts the program the script drives ($app),
+# its process id in $pid, waits for its window, whose id goes to $wid, and
+# gives that the keyboard, which no window manager does here.
+start_program() {
+  "$app" "$@" &
+  pid=$!
+  wid=$(find_window Quillmar) || fail "no window appeared"
+  xdotool windowfocus --sync "$wid"
+}
+
+# click X Y: clicks at a place within the window, given in its client pixels.
+click() {
+  xdotool mousemove --window "$wid" "$1" "$2" click 1
+  sleep 0.2
+}
+
+# clipboard_after XDOTOOL-COMMAND...: runs xdotool with the commands, the
+# last of which copies in the program, waits until the program has taken the
+# clipboard (clipboard_wait, which the build puts beside the program), and
+# prints what it holds.
+clipboard_after() {
+  timeout 60 "$(dirname "$app")/clipboard_wait" xdotool "$@" >/dev/null ||
+    fail "the program did not take the clipboard after $*"
+  xclip -o -selection clipboard
 }
