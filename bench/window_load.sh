@@ -24,6 +24,7 @@ stress=${3:-}
 args=("$build" "$runs" "$stress")
 watch=${WATCH:-60}
 limit=${LIMIT:-600}
+texts=${TEXTS:-spaces breaks}
 log=${LOG:-$(mktemp -d /tmp/window_load.XXXXXX)}
 mkdir -p "$log"
 source "$(dirname "$0")/window_driver.sh"
@@ -109,7 +110,7 @@ read_back() { # [FILE]
 }
 
 printf 'x' >"$work/dummy"
-for kind in spaces breaks; do
+for kind in $texts; do
   "$build/bench/make_text" "$kind" $((8 << 20)) >"$work/$kind"
   # As the memo gives it back: a line break as LF.
   tr -d '\r' <"$work/$kind" >"$work/$kind.shown"
@@ -119,7 +120,7 @@ echo "log: $log; load $(load) at the start, $(nproc) cores" >&2
 printf '| run | text | started | load | paste (s) | input copied (s) | read back (s, bytes) | OK (s) | output copied (s) | read back (s, bytes) | peak (MiB) |\n'
 printf '|---|---|---|---|---|---|---|---|---|---|---|\n'
 for run in $(seq "$runs"); do
-  for kind in spaces breaks; do
+  for kind in $texts; do
     started=$(now)
     start_load=$(load)
     start quillmar
