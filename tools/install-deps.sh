@@ -21,10 +21,11 @@ declare -A groups=(
   # installs, and the locales to build a German one
   [test]="locales valgrind libgtest-dev qt6-base-private-dev xvfb xauth xdotool xclip x11-utils openbox imagemagick libxcb1-dev
           libxcb-xfixes0-dev desktop-file-utils appstream"
-  # benchmarks, timing the real window beside bare Qt widgets, and the
+  # benchmarks, timing the real window beside bare Qt widgets and on a
+  # loaded machine (with what records a step that gets no answer), and the
   # German and English prose the analysis is measured on
   [bench]="libbenchmark-dev xvfb xauth xdotool xclip openbox libxcb1-dev libxcb-xfixes0-dev
-           time bc fortunes fortunes-de"
+           stress-ng gdb imagemagick time bc fortunes fortunes-de"
   # fuzzing with libFuzzer, and the static checks
   [fuzz]="clang libclang-rt-14-dev"
   [check]="clang clang-tidy"
