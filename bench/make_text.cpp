@@ -6,6 +6,7 @@
 //   make_text breaks BYTES   line breaks (CR LF) only: the most lines a text
 //                            of its size can have
 //   make_text short BYTES    lines of one letter each ("a" CR LF)
+//   make_text spaces BYTES   spaces only: one line that never wraps
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,8 +15,9 @@
 
 int main(int argc, char* argv[]) {
   const std::string kind = argc == 3 ? argv[1] : "";
-  if (kind != "prose" && kind != "letters" && kind != "breaks" && kind != "short") {
-    std::fprintf(stderr, "usage: make_text prose|letters|breaks|short BYTES\n");
+  if (kind != "prose" && kind != "letters" && kind != "breaks" && kind != "short" &&
+      kind != "spaces") {
+    std::fprintf(stderr, "usage: make_text prose|letters|breaks|short|spaces BYTES\n");
     return 2;
   }
   const bool prose = kind == "prose";
@@ -27,6 +29,7 @@ int main(int argc, char* argv[]) {
       "uns",    "am",       "alten",      "Brunnen",  "Vigenere",   "kennt",   "jeder"};
   std::mt19937 random(20261216);
   std::string text;
+  if (kind == "spaces") text.assign(size, ' ');
   text.reserve(size + 16);
   std::size_t lineLength = 0;
   while (text.size() < size) {

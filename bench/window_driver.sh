@@ -11,7 +11,9 @@ cleanup() {
   kill "$wm" 2>/dev/null
   rm -rf "$work"
 }
-start_window_manager
+# The window is activated once and clicks then go straight to it: keys sent
+# after a click come after it on a busy machine too.
+start_window_manager clicks-through
 trap cleanup EXIT
 
 fail() {

@@ -6,6 +6,9 @@
 #                               a virtual X server (bench/window_timing.sh)
 #   bench.sh memory             the window's peak memory with 64 MiB against
 #                               bare Qt widgets (bench/window_memory.sh)
+#   bench.sh load [RUNS]        the window with 8 MiB of spaces and of line
+#                               breaks beside two busy processes, each step
+#                               watched (bench/window_load.sh)
 #   bench.sh cipher             the cipher, the text mapping and the filter
 #   bench.sh analysis [CASES]   how often and how fast the analysis breaks the
 #                               cipher (bench/analysis_quality.sh)
@@ -24,6 +27,8 @@ elif [ "${1:-}" = analysis ]; then
   bash bench/analysis_quality.sh build-bench "${@:2}"
 elif [ "${1:-}" = memory ]; then
   bash bench/window_memory.sh build-bench
+elif [ "${1:-}" = load ]; then
+  bash bench/window_load.sh build-bench "${2:-3}" stress
 else
   [ "${1:-}" = window ] && shift
   bash bench/window_timing.sh build-bench "$@"

@@ -27,10 +27,12 @@ declare -A groups=(
   # clone compile only what changed
   [test]="ccache locales valgrind libgtest-dev qt6-base-private-dev xvfb xauth xdotool xclip x11-utils openbox imagemagick libxcb1-dev
           libxcb-xfixes0-dev desktop-file-utils appstream"
-  # benchmarks, timing the real window beside bare Qt widgets, and the
+  # benchmarks, timing the real window beside bare Qt widgets and on a
+  # loaded machine (with what records a step that gets no answer), and the
   # German and English texts the analysis is measured on, with the tools that
   # take them out of their packages (tools/lib/language-corpus.sh)
   [bench]="libbenchmark-dev xvfb xauth xdotool xclip openbox libxcb1-dev libxcb-xfixes0-dev
+           stress-ng gdb imagemagick
            time bc gettext man-db groff-base fortunes fortunes-de debian-faq debian-faq-de maint-guide
            maint-guide-de tzdata netbase pci.ids libc6-dev login psmisc debianutils xz-utils adduser
            findutils grep diffutils git net-tools gettext-base gnupg-l10n"

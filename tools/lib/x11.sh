@@ -15,11 +15,23 @@ run_in_xvfb() {
 }
 
 # Starts the openbox window manager, its process id in $wm, and gives it a
-# second to take the screen.
+# second to take the screen. With "clicks-through" it binds nothing to a
+# click within a window: otherwise it holds each such click until it has
+# focused and raised that window, while keys pressed meanwhile go on, so that
+# on a busy machine the keys a driver sends after a click overtake it and
+# reach the control focused before.
 start_window_manager() {
-  openbox --sm-disable >/dev/null 2>&1 &
+  local config=()
+  if [ "${1:-}" = clicks-through ]; then
+    config=(--config-file "$(mktemp)")
+    awk '/<context name="Client">/ { print; skip = 1; next }
+         skip && /<\/context>/ { skip = 0 }
+         !skip' /etc/xdg/openbox/rc.xml >"${config[1]}"
+  fi
+  openbox --sm-disable "${config[@]}" >/dev/null 2>&1 &
   wm=$!
   sleep 1
+  [ -z "${config[1]:-}" ] || rm -f "${config[1]}"
 }
 
 # find_window TITLE: prints the id of the visible window of exactly that
