@@ -35,8 +35,7 @@ int main(int argc, char* argv[]) {
   keyword->setFont(mono);
   auto* ok = new QPushButton(QStringLiteral("OK"), &window);
   ok->setGeometry(40, 656, 321, 25);
-  QObject::connect(ok, &QPushButton::clicked,
-                   [&] { right->setPlainText(left->toPlainText()); });
+  QObject::connect(ok, &QPushButton::clicked, [&] { right->setPlainText(left->toPlainText()); });
 
   window.show();
   return QApplication::exec();

@@ -31,7 +31,8 @@ void SingleByteRoundTripBench(benchmark::State& state) {
       quillmar::TransformText(sampleText(static_cast<std::size_t>(state.range(0))), "GEHEIM7",
                               quillmar::CipherMode::Encipher);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(quillmar::codepage::toSingleByte(quillmar::codepage::fromSingleByte(text)));
+    benchmark::DoNotOptimize(
+        quillmar::codepage::toSingleByte(quillmar::codepage::fromSingleByte(text)));
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }

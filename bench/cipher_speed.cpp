@@ -23,21 +23,17 @@ using quillmar::bench::Median;
 using quillmar::bench::SecondsFor;
 
 // Keeps the compiler from dropping work whose result is unused.
-void keep(const std::string& result) {
-  asm volatile("" : : "r"(result.data()) : "memory");
-}
+void keep(const std::string& result) { asm volatile("" : : "r"(result.data()) : "memory"); }
 
 // TransformText's speed as a fraction of the copy's.
-double ratio(std::string_view text, const std::string& key, quillmar::CipherMode mode,
-             int rounds) {
+double ratio(std::string_view text, const std::string& key, quillmar::CipherMode mode, int rounds) {
   // Enough repeats for about 20 ms a measurement.
   const std::size_t repeats = std::max<std::size_t>(1, (20u << 20) / text.size());
   std::vector<double> copy;
   std::vector<double> cipher;
   for (int round = 0; round < rounds; ++round) {
     copy.push_back(SecondsFor(repeats, [&] { keep(std::string(text)); }));
-    cipher.push_back(
-        SecondsFor(repeats, [&] { keep(quillmar::TransformText(text, key, mode)); }));
+    cipher.push_back(SecondsFor(repeats, [&] { keep(quillmar::TransformText(text, key, mode)); }));
   }
   return Median(copy) / Median(cipher);
 }
@@ -51,8 +47,8 @@ int main(int argc, char* argv[]) {
   std::string buffer(largest + 64, ' ');
   for (char& c : buffer) c = static_cast<char>(random());
   // The buffer's own alignment, and one odd offset from it.
-  const auto aligned = static_cast<std::size_t>(
-      (64 - reinterpret_cast<std::uintptr_t>(buffer.data()) % 64) % 64);
+  const auto aligned =
+      static_cast<std::size_t>((64 - reinterpret_cast<std::uintptr_t>(buffer.data()) % 64) % 64);
 
   const std::string_view path = quillmar::simd::NameOf(quillmar::simd::Current());
   std::printf("vector path: %.*s\n\n", static_cast<int>(path.size()), path.data());

@@ -23,10 +23,10 @@ int main(int argc, char* argv[]) {
   const bool prose = kind == "prose";
   const std::size_t size = std::strtoull(argv[2], nullptr, 10);
   static const char* const words[] = {
-      "der",    "die",      "und",        "Quillmar", "chiffriert", "Texte",   "unter",
-      "einem",  "Schluessel", "Wort",     "Brief",    "an",         "alle",    "Schueler",
-      "Klasse", "Lehrer",   "Geheimnis",  "morgen",   "frueh",      "treffen", "wir",
-      "uns",    "am",       "alten",      "Brunnen",  "Vigenere",   "kennt",   "jeder"};
+      "der",    "die",        "und",       "Quillmar", "chiffriert", "Texte",   "unter",
+      "einem",  "Schluessel", "Wort",      "Brief",    "an",         "alle",    "Schueler",
+      "Klasse", "Lehrer",     "Geheimnis", "morgen",   "frueh",      "treffen", "wir",
+      "uns",    "am",         "alten",     "Brunnen",  "Vigenere",   "kennt",   "jeder"};
   std::mt19937 random(20261216);
   std::string text;
   if (kind == "spaces") text.assign(size, ' ');

@@ -57,14 +57,19 @@ int main(int argc, char* argv[]) {
           size, [&] { sink = sink + quillmar::codepage::toSingleByte(shown).size(); },
           [&] { sink = sink + static_cast<std::size_t>(shown.toLatin1().size()); }, rounds);
       const double out = ratio(
-          size, [&] { sink = sink + static_cast<std::size_t>(quillmar::codepage::fromSingleByte(codes).size()); },
+          size,
           [&] {
-            sink = sink + static_cast<std::size_t>(
-                              QString::fromLatin1(codes.data(), static_cast<qsizetype>(size)).size());
+            sink =
+                sink + static_cast<std::size_t>(quillmar::codepage::fromSingleByte(codes).size());
+          },
+          [&] {
+            sink =
+                sink + static_cast<std::size_t>(
+                           QString::fromLatin1(codes.data(), static_cast<qsizetype>(size)).size());
           },
           rounds);
-      std::printf("| %s | %zu MiB | %.2f× | %.2f× | 0.5× |\n", letters ? "letters only" : "all 256 codes",
-                  size >> 20, in, out);
+      std::printf("| %s | %zu MiB | %.2f× | %.2f× | 0.5× |\n",
+                  letters ? "letters only" : "all 256 codes", size >> 20, in, out);
       std::fflush(stdout);
     }
   }

@@ -1,9 +1,9 @@
 #pragma once
 
 // The loop a vector path runs, and the character rules on a vector of codes
-// for SSE2 and AVX2 (AVX-512 brings rules of its own to the same loop). Each file that includes this compiles it for its own
-// instruction set; the anonymous namespace keeps one file's copies from
-// standing in for another's.
+// for SSE2 and AVX2 (AVX-512 brings rules of its own to the same loop). Each file that includes
+// this compiles it for its own instruction set; the anonymous namespace keeps one file's copies
+// from standing in for another's.
 
 #include <cstddef>
 #include <cstdint>
@@ -106,22 +106,21 @@ inline std::size_t withRules(const unsigned char* text, unsigned char* out, std:
   using V = typename Ops::V;
   constexpr std::size_t W = sizeof(V);
   const auto run = [&](auto rule) {
-    return aligned<W>(text, out, size, keys, length, position, mode,
-                      [&](const unsigned char* t, unsigned char* o, std::size_t n,
-                          std::size_t at, bool stream) {
-                        const auto each = [&](auto store) {
-                          return blocks<W>(t, o, n, keys, length, at, mode,
-                                           [&](const unsigned char* tv, const unsigned char* kv,
-                                               unsigned char* ov) {
-                                             store(ov, rule(Ops::load(tv), Ops::load(kv)));
-                                           });
-                        };
-                        if (!stream) return each([](unsigned char* p, V v) { Ops::store(p, v); });
-                        const std::size_t end =
-                            each([](unsigned char* p, V v) { Ops::stream(p, v); });
-                        Ops::fence();
-                        return end;
-                      });
+    return aligned<W>(
+        text, out, size, keys, length, position, mode,
+        [&](const unsigned char* t, unsigned char* o, std::size_t n, std::size_t at, bool stream) {
+          const auto each = [&](auto store) {
+            return blocks<W>(
+                t, o, n, keys, length, at, mode,
+                [&](const unsigned char* tv, const unsigned char* kv, unsigned char* ov) {
+                  store(ov, rule(Ops::load(tv), Ops::load(kv)));
+                });
+          };
+          if (!stream) return each([](unsigned char* p, V v) { Ops::store(p, v); });
+          const std::size_t end = each([](unsigned char* p, V v) { Ops::stream(p, v); });
+          Ops::fence();
+          return end;
+        });
   };
   if (mode == CipherMode::Encipher) return run(encipherRule);
   return run(decipherRule);
@@ -134,8 +133,8 @@ inline std::size_t withOps(const unsigned char* text, unsigned char* out, std::s
                            CipherMode mode) {
   using V = typename Ops::V;
   return withRules<Ops>(
-      text, out, size, keys, length, position, mode,
-      [](V m, V k) { return encipher<Ops>(m, k); }, [](V m, V k) { return decipher<Ops>(m, k); });
+      text, out, size, keys, length, position, mode, [](V m, V k) { return encipher<Ops>(m, k); },
+      [](V m, V k) { return decipher<Ops>(m, k); });
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ namespace quillmar::kernels {
 // keyword repeated to length + kWidest codes; the keyword alone serves only
 // where it does not wrap within the text (position + size <= length).
 using Kernel = std::size_t (*)(const unsigned char* text, unsigned char* out, std::size_t size,
-                               const unsigned char* keys, std::size_t length,
-                               std::size_t position, CipherMode mode);
+                               const unsigned char* keys, std::size_t length, std::size_t position,
+                               CipherMode mode);
 
 // How far past a keyword's end a kernel may read the repeated keys.
 inline constexpr std::size_t kWidest = 64;

@@ -37,10 +37,9 @@ KeywordRun::KeywordRun(std::string_view keyword, CipherMode mode)
 }
 
 void KeywordRun::Apply(std::string_view text, char* out) {
-  position_ = kernels::For(path_)(reinterpret_cast<const unsigned char*>(text.data()),
-                                 reinterpret_cast<unsigned char*>(out), text.size(),
-                                 reinterpret_cast<const unsigned char*>(keys_.data()), length_,
-                                 position_, mode_);
+  position_ = kernels::For(path_)(
+      reinterpret_cast<const unsigned char*>(text.data()), reinterpret_cast<unsigned char*>(out),
+      text.size(), reinterpret_cast<const unsigned char*>(keys_.data()), length_, position_, mode_);
 }
 
 std::string TransformText(std::string_view text, std::string_view keyword, CipherMode mode) {
@@ -55,8 +54,8 @@ std::string TransformText(std::string_view text, std::string_view keyword, Ciphe
       // The keyword never wraps: the cipher reads it as it is.
       kernels::Current()(reinterpret_cast<const unsigned char*>(text.data()),
                          reinterpret_cast<unsigned char*>(out), text.size(),
-                         reinterpret_cast<const unsigned char*>(keyword.data()), keyword.size(),
-                         0, mode);
+                         reinterpret_cast<const unsigned char*>(keyword.data()), keyword.size(), 0,
+                         mode);
     } else {
       KeywordRun(keyword, mode).Apply(text, out);
     }

@@ -33,7 +33,7 @@ class KeywordRun {
   void Apply(std::string_view text, char* out);
 
  private:
-  simd::Path path_;  // the vector path, taken when the run begins
+  simd::Path path_;   // the vector path, taken when the run begins
   std::string keys_;  // the keyword, repeated far enough that any block can be read at once
   std::size_t length_;
   std::size_t position_ = 0;

@@ -27,5 +27,4 @@ QString fromSingleByte(std::string_view text);
 // as its own character, CR LF as the two pictures.
 QString fromSingleByteLine(std::string_view text);
 
-
 }  // namespace quillmar::codepage

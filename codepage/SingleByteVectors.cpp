@@ -86,13 +86,11 @@ std::size_t toShownSse2(const unsigned char* codes, std::size_t size, char16_t* 
 constexpr unsigned kHashMultiplier = 17030;
 constexpr int kHashShift = 10;
 
-constexpr unsigned hashOf(char16_t c) {
-  return ((c * kHashMultiplier) & 0xFFFF) >> kHashShift;
-}
+constexpr unsigned hashOf(char16_t c) { return ((c * kHashMultiplier) & 0xFFFF) >> kHashShift; }
 
 struct Tables {
-  std::array<char16_t, 64> hashed{};      // the character a slot holds
-  std::array<std::uint16_t, 64> codes{};  // its code
+  std::array<char16_t, 64> hashed{};        // the character a slot holds
+  std::array<std::uint16_t, 64> codes{};    // its code
   std::array<std::uint16_t, 32> c1Codes{};  // the code of U+0080 + i, or kUnmappable
   std::array<char16_t, 32> c1Shown{};       // what code 0x80 + i shows as
   bool collisionFree = true;
@@ -129,7 +127,7 @@ const Tables& tables() {
 }
 
 [[gnu::target("avx512f,avx512bw")]] std::size_t toCodesAvx512(const char16_t* text,
-                                                               std::size_t size, char* out) {
+                                                              std::size_t size, char* out) {
   const Tables& t = tables();
   const __m512i hashedLow = _mm512_loadu_si512(t.hashed.data());
   const __m512i hashedHigh = _mm512_loadu_si512(t.hashed.data() + 32);
@@ -166,9 +164,8 @@ const Tables& tables() {
         _mm512_sub_epi16(c, _mm512_set1_epi16(static_cast<short>(kControlPictures)));
     r = _mm512_mask_mov_epi16(r, _mm512_cmplt_epu16_mask(picture, _mm512_set1_epi16(kControlCodes)),
                               picture);
-    const __m512i slot =
-        _mm512_srli_epi16(_mm512_mullo_epi16(c, _mm512_set1_epi16(static_cast<short>(kHashMultiplier))),
-                          kHashShift);
+    const __m512i slot = _mm512_srli_epi16(
+        _mm512_mullo_epi16(c, _mm512_set1_epi16(static_cast<short>(kHashMultiplier))), kHashShift);
     const __m512i held = _mm512_permutex2var_epi16(hashedLow, slot, hashedHigh);
     const __m512i code = _mm512_permutex2var_epi16(codesLow, slot, codesHigh);
     r = _mm512_mask_mov_epi16(r, _mm512_cmpeq_epi16_mask(held, c), code);
@@ -181,8 +178,8 @@ const Tables& tables() {
 // With VBMI: each code's character looked up as two bytes in tables of 256,
 // 64 codes at a time.
 [[gnu::target("avx512f,avx512bw,avx512vbmi")]] std::size_t toShownVbmi(const unsigned char* codes,
-                                                                        std::size_t size,
-                                                                        char16_t* out) {
+                                                                       std::size_t size,
+                                                                       char16_t* out) {
   static const auto bytes = [] {
     std::array<std::array<unsigned char, 256>, 2> halves{};
     for (std::size_t code = 0; code < 256; ++code) {
@@ -254,7 +251,7 @@ constexpr auto kAlone = [] {
 }();
 
 [[gnu::target("avx512f,avx512bw")]] std::size_t toShownAvx512(const unsigned char* codes,
-                                                               std::size_t size, char16_t* out) {
+                                                              std::size_t size, char16_t* out) {
   const __m512i c1Shown = _mm512_loadu_si512(tables().c1Shown.data());
   __m512i alone[std::size(kAlone)];
   for (std::size_t a = 0; a < std::size(kAlone); ++a) {

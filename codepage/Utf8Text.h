@@ -30,12 +30,12 @@ class Utf8ToCodes {
   void replacePending(char*& out);
 
   CharactersToCodes codes_;
-  char32_t partial_ = 0;       // the bits of a character begun but not finished
-  int pending_ = 0;            // how many bytes of it have come
-  int missing_ = 0;            // its continuation bytes still to come
-  unsigned char lowest_ = 0;   // the range its next byte must fall in
+  char32_t partial_ = 0;      // the bits of a character begun but not finished
+  int pending_ = 0;           // how many bytes of it have come
+  int missing_ = 0;           // its continuation bytes still to come
+  unsigned char lowest_ = 0;  // the range its next byte must fall in
   unsigned char highest_ = 0;
-  bool atStart_ = true;        // no character has come yet
+  bool atStart_ = true;  // no character has come yet
 };
 
 // Codes -> UTF-8, as a memo shows them: CR LF as a line break.

@@ -47,7 +47,8 @@ bool identify(const std::string& name, struct stat& file) {
 // fail when it is read.
 bool sameStream(const std::string& keyword, const std::string& input) {
   if (isStandardInput(keyword) && isStandardInput(input)) return true;
-  struct stat a {}, b {};
+  struct stat a {
+  }, b{};
   if (!identify(keyword, a) || !identify(input, b)) return false;
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino && !S_ISREG(a.st_mode);
 }

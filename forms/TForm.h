@@ -41,7 +41,7 @@ class TForm : public QWidget {
   bool focusFirst();
 
   std::unique_ptr<FormScale> scale_;  // the design, taken when the window first shows
-  QMargins fittedFrame_;  // the frame the window was last fitted with
+  QMargins fittedFrame_;              // the frame the window was last fitted with
   bool shown_ = false;
   bool framed_ = false;
 };

@@ -17,9 +17,9 @@ std::string reference(std::string_view text, std::string_view key, quillmar::Cip
   for (std::size_t i = 0; i < text.size(); ++i) {
     const std::uint8_t m = quillmar::UpperAscii(static_cast<std::uint8_t>(text[i]));
     const auto k = static_cast<std::uint8_t>(key[i % key.size()]);
-    result[i] = static_cast<char>(mode == quillmar::CipherMode::Encipher
-                                      ? quillmar::EncipherChar(m, k)
-                                      : quillmar::DecipherChar(m, k));
+    result[i] =
+        static_cast<char>(mode == quillmar::CipherMode::Encipher ? quillmar::EncipherChar(m, k)
+                                                                 : quillmar::DecipherChar(m, k));
   }
   return result;
 }

@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const QRegularExpression errorLine(QStringLiteral("^fuzz\\.dfm:[0-9]+: .+"));
 
   TFuzzForm form;
-  const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data),
-                                         static_cast<qsizetype>(size));
+  const QString text =
+      QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   try {
     quillmar::forms::ReadFormText(form, text, QStringLiteral("fuzz.dfm"));
     if (!form.Edit1) std::abort();  // read without an error, yet not whole

@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string codes(reinterpret_cast<const char*>(data), size);
 
   // Codes -> shown -> codes.
-  if (quillmar::codepage::toSingleByte(quillmar::codepage::fromSingleByte(codes)) != codes) std::abort();
+  if (quillmar::codepage::toSingleByte(quillmar::codepage::fromSingleByte(codes)) != codes)
+    std::abort();
   w.memo->Lines().Clear();
   w.memo->Lines().Add(codes);
   if (w.memo->Text() != codes + "\r\n") std::abort();
@@ -56,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The same bytes as UTF-16, whatever they hold, into both kinds of field.
   const QString text(reinterpret_cast<const QChar*>(data), static_cast<qsizetype>(size / 2));
   const std::string mapped = quillmar::codepage::toSingleByte(text);
-  if (quillmar::codepage::toSingleByte(quillmar::codepage::fromSingleByte(mapped)) != mapped) std::abort();
+  if (quillmar::codepage::toSingleByte(quillmar::codepage::fromSingleByte(mapped)) != mapped)
+    std::abort();
   QApplication::clipboard()->setText(text);
   w.other->PasteFromClipboard();
   w.edit->clear();

@@ -39,8 +39,8 @@ MemoGlyphs::MemoGlyphs(const QFont& font) {
     const QGlyphRun run = glyphRunOf(shown, codepage::IsStandIn(byte) ? standInFont : font);
     if (run.glyphIndexes().isEmpty()) {
       // Nothing to draw (a space, as some layouts leave it out): only its width.
-      advances_[code] = static_cast<std::int32_t>(
-          std::lround(QFontMetricsF(font).horizontalAdvance(shown) * 64));
+      advances_[code] =
+          static_cast<std::int32_t>(std::lround(QFontMetricsF(font).horizontalAdvance(shown) * 64));
       glyphs_[code].font = -1;
       continue;
     }

@@ -28,7 +28,8 @@ std::int64_t MemoRenderer::XOf(std::string_view codes, const LineWrap::Line& lin
   const LineWrap::Advances& advances = glyphs_.Advances();
   std::int64_t x = 0;
   const std::size_t end = std::min(pos, line.end);
-  for (std::size_t i = line.start; i < end; ++i) x += advances[static_cast<unsigned char>(codes[i])];
+  for (std::size_t i = line.start; i < end; ++i)
+    x += advances[static_cast<unsigned char>(codes[i])];
   return x;
 }
 
@@ -48,9 +49,9 @@ Caret MemoRenderer::CaretAtX(std::string_view codes, const LineWrap::Line& line,
   return {line.end, true};
 }
 
-void MemoRenderer::PaintLine(QPainter& painter, std::string_view codes,
-                             const LineWrap::Line& line, Span selection, const QRect& area,
-                             int top, const QPalette& colours) const {
+void MemoRenderer::PaintLine(QPainter& painter, std::string_view codes, const LineWrap::Line& line,
+                             Span selection, const QRect& area, int top,
+                             const QPalette& colours) const {
   const MemoGlyphs& table = glyphs_;
   const LineWrap::Advances& advances = table.Advances();
   const int lineHeight = table.LineHeight();
@@ -65,9 +66,9 @@ void MemoRenderer::PaintLine(QPainter& painter, std::string_view codes,
     const std::int64_t x0 = XOf(codes, line, selStart) / 64;
     std::int64_t x1 = XOf(codes, line, selEnd) / 64;
     if (breakSelected) x1 += advances[' '] / 64;
-    painter.fillRect(QRect(area.left() + static_cast<int>(x0), top, static_cast<int>(x1 - x0),
-                           lineHeight),
-                     colours.brush(QPalette::Highlight));
+    painter.fillRect(
+        QRect(area.left() + static_cast<int>(x0), top, static_cast<int>(x1 - x0), lineHeight),
+        colours.brush(QPalette::Highlight));
   }
 
   // A stand-in shows on a box of its own, set off from the background it

@@ -6,7 +6,9 @@ namespace quillmar::memo {
 
 namespace {
 
-bool breakAt(const std::string& codes, std::size_t pos) { return codes.compare(pos, 2, "\r\n") == 0; }
+bool breakAt(const std::string& codes, std::size_t pos) {
+  return codes.compare(pos, 2, "\r\n") == 0;
+}
 
 }  // namespace
 

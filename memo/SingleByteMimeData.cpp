@@ -11,9 +11,7 @@ const QString kPlainText = QStringLiteral("text/plain");
 
 QStringList SingleByteMimeData::formats() const { return {kPlainText}; }
 
-bool SingleByteMimeData::hasFormat(const QString& mimeType) const {
-  return mimeType == kPlainText;
-}
+bool SingleByteMimeData::hasFormat(const QString& mimeType) const { return mimeType == kPlainText; }
 
 const QString& SingleByteMimeData::shown() const {
   if (!converted_) {

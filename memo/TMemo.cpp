@@ -70,7 +70,7 @@ LineWrap& TMemo::wrap() {
 
 void TMemo::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  renderer_.reset();  // the lines wrap at the new width
+  renderer_.reset();   // the lines wrap at the new width
   scrollTo(topLine_);  // and fewer of them may be left below the top one
 }
 
@@ -175,9 +175,7 @@ void TMemo::drop(Span replaced, std::string codes, std::size_t typedAt, std::siz
       typedAt);
 }
 
-void TMemo::Replace(Span span, std::string codes) {
-  edit(span.start, span.end, std::move(codes));
-}
+void TMemo::Replace(Span span, std::string codes) { edit(span.start, span.end, std::move(codes)); }
 
 QString TMemo::shownToScreenReader(Span span) const {
   if (!QAccessible::isActive()) return {};
@@ -307,8 +305,8 @@ void TMemo::SelectAll() {
 
 void TMemo::CopyToClipboard() const {
   if (!hasSelection()) return;
-  QGuiApplication::clipboard()->setMimeData(new SingleByteMimeData(
-      text_.Codes().substr(Selection().start, Selection().Length())));
+  QGuiApplication::clipboard()->setMimeData(
+      new SingleByteMimeData(text_.Codes().substr(Selection().start, Selection().Length())));
 }
 
 void TMemo::CutToClipboard() {
@@ -339,8 +337,7 @@ void TMemo::setPrimarySelection() const {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!hasSelection() || !clipboard->supportsSelection()) return;
   clipboard->setMimeData(
-      new SingleByteMimeData(
-          text_.Codes().substr(Selection().start, Selection().Length())),
+      new SingleByteMimeData(text_.Codes().substr(Selection().start, Selection().Length())),
       QClipboard::Selection);
 }
 
@@ -394,7 +391,8 @@ Caret TMemo::startMotion(Motion motion) {
         line = std::min(line, current + step);
       }
       if (line == current && !page) return {caret_.pos};
-      if (preferredX_ < 0) preferredX_ = renderer().XOf(codes, wrap().LineAt(codes, current), caret_.pos);
+      if (preferredX_ < 0)
+        preferredX_ = renderer().XOf(codes, wrap().LineAt(codes, current), caret_.pos);
       if (page) {
         const std::size_t shift = line > current ? line - current : current - line;
         scrollTo(line > current ? topLine_ + shift : (topLine_ > shift ? topLine_ - shift : 0));
@@ -581,7 +579,6 @@ void TMemo::paintEvent(QPaintEvent* event) {
     renderer().PaintCursor(painter, cursorRect(), palette());
 }
 
-
 // Keyboard ------------------------------------------------------------------------
 
 void TMemo::run(KeyAction action) {
@@ -652,8 +649,7 @@ void TMemo::moveBy(Motion motion, bool select) {
     if (select && motion == Motion::NextLine) moveCursor({text_.Size()}, true);
     return;
   }
-  if (!select && hasSelection() &&
-      (motion == Motion::PreviousChar || motion == Motion::NextChar)) {
+  if (!select && hasSelection() && (motion == Motion::PreviousChar || motion == Motion::NextChar)) {
     // An arrow on a selection goes to its side.
     moveCursor({motion == Motion::PreviousChar ? Selection().start : Selection().end}, false);
     return;

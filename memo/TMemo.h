@@ -88,9 +88,7 @@ class TMemo : public QFrame {
   std::size_t CursorPosition() const { return caret_.pos; }
   // The selection, from its start to its end whichever way it was made;
   // empty without one.
-  Span Selection() const {
-    return {std::min(caret_.pos, anchor_), std::max(caret_.pos, anchor_)};
-  }
+  Span Selection() const { return {std::min(caret_.pos, anchor_), std::max(caret_.pos, anchor_)}; }
   // Moves the cursor to `pos` and ends the selection.
   void SetCursorPosition(std::size_t pos);
   // Selects from `anchor` to the cursor, which goes to `cursor`.

@@ -15,7 +15,8 @@ constexpr int kSearchReach = 4096;
 
 }  // namespace
 
-TMemoAccessible::TMemoAccessible(TMemo* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
+TMemoAccessible::TMemoAccessible(TMemo* memo)
+    : QAccessibleWidget(memo, QAccessible::EditableText) {}
 
 TMemo& TMemoAccessible::memo() const { return *static_cast<TMemo*>(widget()); }
 
@@ -90,9 +91,7 @@ QString TMemoAccessible::text(int startOffset, int endOffset) const {
       std::string_view(content().Codes()).substr(span.start, span.Length()));
 }
 
-int TMemoAccessible::characterCount() const {
-  return content().ShownOffset(content().Size());
-}
+int TMemoAccessible::characterCount() const { return content().ShownOffset(content().Size()); }
 
 QRect TMemoAccessible::characterRect(int offset) const {
   const QRect rect = memo().CharacterRect(content().PositionOfShownOffset(offset));
@@ -114,8 +113,7 @@ QString TMemoAccessible::attributes(int offset, int* startOffset, int* endOffset
   return {};
 }
 
-std::pair<int, int> TMemoAccessible::unitAt(int offset,
-                                            QAccessible::TextBoundaryType type) const {
+std::pair<int, int> TMemoAccessible::unitAt(int offset, QAccessible::TextBoundaryType type) const {
   const int count = characterCount();
   offset = std::clamp(offset, 0, count);
   const MemoText& text = content();
@@ -136,12 +134,12 @@ std::pair<int, int> TMemoAccessible::unitAt(int offset,
     case QAccessible::SentenceBoundary: {
       const int from = std::max(0, offset - kSearchReach);
       const QString around = this->text(from, std::min(count, offset + kSearchReach));
-      QTextBoundaryFinder finder(type == QAccessible::WordBoundary
-                                     ? QTextBoundaryFinder::Word
-                                     : QTextBoundaryFinder::Sentence,
+      QTextBoundaryFinder finder(type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+                                                                   : QTextBoundaryFinder::Sentence,
                                  around);
       finder.setPosition(offset - from);
-      const qsizetype start = finder.isAtBoundary() ? finder.position() : finder.toPreviousBoundary();
+      const qsizetype start =
+          finder.isAtBoundary() ? finder.position() : finder.toPreviousBoundary();
       finder.setPosition(offset - from);
       qsizetype end = finder.toNextBoundary();
       if (end < 0) end = around.size();

@@ -2,8 +2,6 @@
 // paragraphs, scrolling while the pointer is held outside, the middle
 // button, and dragging the selection and dropping text.
 
-#include "TMemo.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
@@ -23,6 +21,7 @@
 #include "SelectionUnits.h"
 #include "SingleByteMimeData.h"
 #include "SingleByteText.h"
+#include "TMemo.h"
 
 namespace quillmar::memo {
 
@@ -60,7 +59,8 @@ void TMemo::mousePressEvent(QMouseEvent* event) {
     return;
   }
   const Span selection = Selection();
-  if (!selection.Empty() && caret.pos >= selection.start && caret.pos <= selection.end && overText(point)) {
+  if (!selection.Empty() && caret.pos >= selection.start && caret.pos <= selection.end &&
+      overText(point)) {
     mightStartDrag_ = true;  // a drag of the selection, or a click
     return;
   }
@@ -77,9 +77,10 @@ void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
   const Caret caret = CaretAt(point);
   const Span line = VisualLineAt(caret.pos);
   clickedParagraph_ = {};
-  clickedWord_ = line.Empty() || (line.Length() == 2 && text_.Codes().compare(line.start, 2, "\r\n") == 0)
-                     ? Span{caret.pos, caret.pos}
-                     : WordUnderPointer(text_, caret.pos);
+  clickedWord_ =
+      line.Empty() || (line.Length() == 2 && text_.Codes().compare(line.start, 2, "\r\n") == 0)
+          ? Span{caret.pos, caret.pos}
+          : WordUnderPointer(text_, caret.pos);
   if (clickedWord_.Empty()) {
     moveCursor({clickedWord_.start, caret.atLineEnd && clickedWord_.start == caret.pos}, false);
   } else {
@@ -198,12 +199,15 @@ void TMemo::autoScroll() {
   } else {
     extendByPointer(CaretAt(pos), pos.x());
   }
-  const int deltaY = std::max(pos.y() - visible.top(), visible.bottom() - pos.y()) - visible.height();
-  const int deltaX = std::max(pos.x() - visible.left(), visible.right() - pos.x()) - visible.width();
+  const int deltaY =
+      std::max(pos.y() - visible.top(), visible.bottom() - pos.y()) - visible.height();
+  const int deltaX =
+      std::max(pos.x() - visible.left(), visible.right() - pos.x()) - visible.width();
   const int delta = std::max({deltaX, deltaY, 7});
   if (std::max(deltaX, deltaY) < 0) return;
   dragScrollTimer_.start(4900 / (delta * delta), this);
-  if (deltaY > 0) scrollTo(pos.y() < visible.center().y() ? (topLine_ > 0 ? topLine_ - 1 : 0) : topLine_ + 1);
+  if (deltaY > 0)
+    scrollTo(pos.y() < visible.center().y() ? (topLine_ > 0 ? topLine_ - 1 : 0) : topLine_ + 1);
 }
 
 // Drag and drop ---------------------------------------------------------------
@@ -211,7 +215,8 @@ void TMemo::autoScroll() {
 void TMemo::startDrag() {
   const Span selection = Selection();
   auto* drag = new QDrag(this);
-  drag->setMimeData(new SingleByteMimeData(text_.Codes().substr(selection.start, selection.Length())));
+  drag->setMimeData(
+      new SingleByteMimeData(text_.Codes().substr(selection.start, selection.Length())));
   // The drag runs an event loop of its own until the drop, as every drag
   // does: the window, and the memo with it, may be closed meanwhile.
   const QPointer<TMemo> alive(this);

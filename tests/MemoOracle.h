@@ -70,7 +70,7 @@ struct MemoState {
   QString clipboard;
   QString primary;
   int topOffset = 0;
-  QStringList menu;  // "Name" or "Name (off)", in the menu's order
+  QStringList menu;         // "Name" or "Name (off)", in the menu's order
   QStringList inputMethod;  // the input method's queries, where compared
 
   bool operator==(const MemoState&) const = default;
@@ -78,7 +78,8 @@ struct MemoState {
   QString differences(const MemoState& qt) const {
     QStringList lines;
     const auto field = [&](const char* name, const QString& ours, const QString& theirs) {
-      if (ours != theirs) lines << QStringLiteral("%1: memo %2, Qt %3").arg(QLatin1String(name), ours, theirs);
+      if (ours != theirs)
+        lines << QStringLiteral("%1: memo %2, Qt %3").arg(QLatin1String(name), ours, theirs);
     };
     field("text", quoted(text), quoted(qt.text));
     field("cursor", QString::number(cursor), QString::number(qt.cursor));
@@ -263,7 +264,8 @@ class MemoOracle {
   void setComparesInputMethod(bool compares) { comparesInputMethod_ = compares; }
 
   // Both widgets from the same start: the memo's states and Qt's.
-  std::pair<QList<MemoState>, QList<MemoState>> runBoth(const QString& text, const QStringList& steps) {
+  std::pair<QList<MemoState>, QList<MemoState>> runBoth(const QString& text,
+                                                        const QStringList& steps) {
     MemoSubject memo(memo_);
     PlainSubject plain(plain_);
     memo.comparesInputMethod = plain.comparesInputMethod = comparesInputMethod_;
@@ -281,7 +283,8 @@ class MemoOracle {
     const Qt::KeyboardModifiers modifiers = modifiersOf(arg.section(u'@', 1));
     const auto pointAt = [&](const QString& offset, bool rightHalf) {
       const QRect r = subject.characterRect(offset.toInt());
-      return QPoint(rightHalf ? r.left() + r.width() * 3 / 4 : r.left() + r.width() / 4, r.center().y());
+      return QPoint(rightHalf ? r.left() + r.width() * 3 / 4 : r.left() + r.width() / 4,
+                    r.center().y());
     };
     if (kind == QLatin1String("t") && step.startsWith(QLatin1String("t:"))) {
       for (const QChar c : step.mid(2)) {
@@ -324,8 +327,8 @@ class MemoOracle {
     } else if (kind == QLatin1String("middle")) {
       QTest::mouseClick(mouse, Qt::MiddleButton, modifiers, pointAt(where, false));
     } else if (kind == QLatin1String("dnd")) {
-      dragAndDrop(mouse, pointAt(where.section(u'-', 0, 0), false), pointAt(where.section(u'-', 1), false),
-                  modifiers);
+      dragAndDrop(mouse, pointAt(where.section(u'-', 0, 0), false),
+                  pointAt(where.section(u'-', 1), false), modifiers);
     } else if (kind == QLatin1String("dndedge")) {
       const QPoint from = pointAt(where.section(u'-', 0, 0), false);
       const int y = where.section(u'-', 1) == QLatin1String("top") ? 10 : mouse->height() - 10;
@@ -337,8 +340,8 @@ class MemoOracle {
       QTest::mouseClick(mouse, Qt::LeftButton, modifiers, p);
     } else if (kind == QLatin1String("wheel")) {
       const QPoint p = mouse->rect().center();
-      QWheelEvent wheel(p, mouse->mapToGlobal(p), QPoint(), QPoint(0, where.toInt()), Qt::NoButton, modifiers,
-                        Qt::NoScrollPhase, false);
+      QWheelEvent wheel(p, mouse->mapToGlobal(p), QPoint(), QPoint(0, where.toInt()), Qt::NoButton,
+                        modifiers, Qt::NoScrollPhase, false);
       QApplication::sendEvent(mouse, &wheel);
     } else if (kind == QLatin1String("typed")) {
       const QString c = step.mid(6, 1);
@@ -379,17 +382,19 @@ class MemoOracle {
   static void dragAndDrop(QWidget* target, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers,
                           int holdMs = 0) {
     QWindow* window = target->window()->windowHandle();
-    const auto send = [=](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    const auto send = [=](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                          Qt::MouseButtons buttons) {
       const QPoint global = target->mapToGlobal(at);
-      QMouseEvent event(type, window->mapFromGlobal(global), window->mapFromGlobal(global), global, button,
-                        buttons, modifiers);
+      QMouseEvent event(type, window->mapFromGlobal(global), window->mapFromGlobal(global), global,
+                        button, buttons, modifiers);
       QApplication::sendEvent(window, &event);
     };
     // A new press, not the third of a triple click.
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     const QPoint start = from + QPoint(QApplication::startDragDistance() + 2, 0);
     QTimer::singleShot(0, target, [=] {
-      for (const QPoint p : {start, (start + to) / 2, to, to}) send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+      for (const QPoint p : {start, (start + to) / 2, to, to})
+        send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
       QTimer::singleShot(holdMs, target, [=] {
         send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
       });
@@ -428,7 +433,8 @@ inline QSet<QString> deliberateDifferences() {
   QSet<QString> ids;
   static const QRegularExpression row(QStringLiteral("^\\| `([a-z0-9-]+)` \\|"),
                                       QRegularExpression::MultilineOption);
-  for (auto it = row.globalMatch(text.mid(begin, end - begin)); it.hasNext();) ids.insert(it.next().captured(1));
+  for (auto it = row.globalMatch(text.mid(begin, end - begin)); it.hasNext();)
+    ids.insert(it.next().captured(1));
   return ids;
 }
 
@@ -442,11 +448,13 @@ inline void compareWithQt(MemoOracle& oracle, const QString& text, const QString
     if (!(ours[i] == qts[i])) differs = i;
   }
   if (!allowed.isEmpty()) {
-    QVERIFY2(deliberateDifferences().contains(allowed),
-             qPrintable(QStringLiteral("%1 is not in README.md's table of differences").arg(allowed)));
-    QVERIFY2(differs >= 0, qPrintable(QStringLiteral("the memo now behaves as Qt does: take %1 out of the "
-                                                     "README's table of differences")
-                                          .arg(allowed)));
+    QVERIFY2(
+        deliberateDifferences().contains(allowed),
+        qPrintable(QStringLiteral("%1 is not in README.md's table of differences").arg(allowed)));
+    QVERIFY2(differs >= 0,
+             qPrintable(QStringLiteral("the memo now behaves as Qt does: take %1 out of the "
+                                       "README's table of differences")
+                            .arg(allowed)));
     return;
   }
   if (differs >= 0) {

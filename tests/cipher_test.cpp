@@ -185,8 +185,8 @@ std::string reference(std::string_view text, std::string_view key, CipherMode mo
   for (std::size_t i = 0; i < text.size(); ++i) {
     const std::uint8_t m = UpperAscii(static_cast<std::uint8_t>(text[i]));
     const auto k = static_cast<std::uint8_t>(key[i % key.size()]);
-    result[i] = static_cast<char>(mode == CipherMode::Encipher ? EncipherChar(m, k)
-                                                                : DecipherChar(m, k));
+    result[i] =
+        static_cast<char>(mode == CipherMode::Encipher ? EncipherChar(m, k) : DecipherChar(m, k));
   }
   return result;
 }

@@ -61,10 +61,10 @@ class FilterWindowTest : public QObject {
     QVERIFY(shown.endsWith(u'\n'));
     shown.chop(1);
 
-    const QByteArray piped = filter(
-        {QStringLiteral("--text"), mode == 0 ? QStringLiteral("-e") : QStringLiteral("-d"),
-         QStringLiteral("-k"), keyword},
-        text.toUtf8());
+    const QByteArray piped =
+        filter({QStringLiteral("--text"), mode == 0 ? QStringLiteral("-e") : QStringLiteral("-d"),
+                QStringLiteral("-k"), keyword},
+               text.toUtf8());
     QCOMPARE(QString::fromUtf8(piped), shown);
 
     // Bytes in, bytes out: the codes the window read give the codes it shows.

@@ -59,7 +59,8 @@ class FormScaleTest : public QObject {
     const forms::FormObject form = description();
     const double factor = w.form->width() / static_cast<double>(integerOf(form, "ClientWidth"));
     QVERIFY2(factor < 0.9 && factor > 0.5, qPrintable(QString::number(factor)));
-    QVERIFY(std::abs(w.form->height() - factor * static_cast<double>(integerOf(form, "ClientHeight"))) <= 1);
+    QVERIFY(std::abs(w.form->height() -
+                     factor * static_cast<double>(integerOf(form, "ClientHeight"))) <= 1);
     forEachControl(form, [&](const forms::FormObject& control) {
       const auto* widget = w.form->findChild<QWidget*>(control.name);
       QVERIFY(widget);

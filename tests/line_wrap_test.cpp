@@ -1,5 +1,3 @@
-#include "LineWrap.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "LineWrap.h"
 
 namespace quillmar::memo {
 namespace {
@@ -50,8 +50,7 @@ TEST_P(Wrapping, BreaksWhereExpected) {
 INSTANTIATE_TEST_SUITE_P(
     LineWrap, Wrapping,
     ::testing::Values(
-        Case{"empty", 10, "", {""}},
-        Case{"fits", 10, "abc def", {"abc def"}},
+        Case{"empty", 10, "", {""}}, Case{"fits", 10, "abc def", {"abc def"}},
         Case{"after the space", 10, "aaaa bbbb cccc", {"aaaa bbbb ", "cccc"}},
         Case{"exactly full", 4, "aaaa bbbb", {"aaaa ", "bbbb"}},
         Case{"after the last of several spaces", 6, "ab    cdefg", {"ab    ", "cdefg"}},
@@ -59,7 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a long word anywhere", 4, "abcdefghij", {"abcd", "efgh", "ij"}},
         Case{"a long word after a short one", 4, "a bcdefg", {"a ", "bcde", "fg"}},
         Case{"after a dash", 8, "Quill-mar-chiffre", {"Quill-", "mar-", "chiffre"}},
-        Case{"en and em dash", 4, "ab\x96" "cd\x97" "ef", {"ab\x96", "cd\x97", "ef"}},
+        Case{"en and em dash",
+             4,
+             "ab\x96"
+             "cd\x97"
+             "ef",
+             {"ab\x96", "cd\x97", "ef"}},
         Case{"not after a dash that follows a space", 5, "ab -cdefg", {"ab ", "-cdef", "g"}},
         Case{"CR LF breaks", 10, "ab\r\ncd\r\n", {"ab", "cd", ""}},
         Case{"lone CR and LF are characters", 3, "a\rb\nc", {"a\rb", "\nc"}},

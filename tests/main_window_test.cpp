@@ -130,8 +130,9 @@ class MainWindowTest : public QObject {
     Window w;
     const auto* control = w.find<QWidget>(qPrintable(name));
     // The class as the description names it, whichever of our folders holds it.
-    QCOMPARE(QString::fromLatin1(control->metaObject()->className()).section(QStringLiteral("::"), -1),
-             className);
+    QCOMPARE(
+        QString::fromLatin1(control->metaObject()->className()).section(QStringLiteral("::"), -1),
+        className);
     const QWidget* parentWidget = control->parentWidget();
     QCOMPARE(parentWidget == w.form.get() ? QStringLiteral("Form1") : parentWidget->objectName(),
              parent);
@@ -212,10 +213,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
-    const auto role =
-        qobject_cast<const quillmar::memo::TMemo*>(control) || qobject_cast<const QLineEdit*>(control)
-            ? QPalette::Text
-            : QPalette::WindowText;
+    const auto role = qobject_cast<const quillmar::memo::TMemo*>(control) ||
+                              qobject_cast<const QLineEdit*>(control)
+                          ? QPalette::Text
+                          : QPalette::WindowText;
     // As designed while the control is enabled (OK is disabled at start).
     QCOMPARE(control->palette().color(QPalette::Active, role), color);
   }
@@ -255,8 +256,8 @@ class MainWindowTest : public QObject {
     QTest::newRow("spaces hang past the edge")
         << QByteArray("Aaaaaaaaaa" + QByteArray(40, ' ') + "Bb")
         << QByteArrayList{"Aaaaaaaaaa" + QByteArray(40, ' '), "Bb"};
-    QTest::newRow("line breaks stay") << QByteArray("AB\r\nCD\r\n\r\nEF")
-                                      << QByteArrayList{"AB", "CD", "", "EF"};
+    QTest::newRow("line breaks stay")
+        << QByteArray("AB\r\nCD\r\n\r\nEF") << QByteArrayList{"AB", "CD", "", "EF"};
   }
 
   void memosWrapAtTheirWidth() {

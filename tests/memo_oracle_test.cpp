@@ -178,13 +178,15 @@ class MemoOracleTest : public QObject {
       QTest::newRow(name) << steps << difference;
     };
     row("typing", {"Ctrl+End", "t:abc def", "Ctrl+Z", "Ctrl+Z"});
-    row("a run of Backspace", {"Ctrl+End", "Backspace", "Backspace", "Backspace", "Backspace", "Ctrl+Z"});
+    row("a run of Backspace",
+        {"Ctrl+End", "Backspace", "Backspace", "Backspace", "Backspace", "Ctrl+Z"});
     row("a run of Delete", {"Delete", "Delete", "Delete", "Delete", "Ctrl+Z"});
-    row("Backspace after typing", {"Ctrl+End", "t:xy", "Backspace", "Backspace", "Backspace", "Ctrl+Z",
-                                   "Ctrl+Z"});
-    row("typing after Backspace", {"Ctrl+End", "Backspace", "Backspace", "t:xy", "Ctrl+Z", "Ctrl+Z"});
-    row("Delete then Backspace", {"Down", "Right", "Delete", "Delete", "Backspace", "Backspace", "Ctrl+Z",
-                                  "Ctrl+Z"});
+    row("Backspace after typing",
+        {"Ctrl+End", "t:xy", "Backspace", "Backspace", "Backspace", "Ctrl+Z", "Ctrl+Z"});
+    row("typing after Backspace",
+        {"Ctrl+End", "Backspace", "Backspace", "t:xy", "Ctrl+Z", "Ctrl+Z"});
+    row("Delete then Backspace",
+        {"Down", "Right", "Delete", "Delete", "Backspace", "Backspace", "Ctrl+Z", "Ctrl+Z"});
     row("a move ends a run", {"t:ab", "Left", "t:c", "Ctrl+Z", "Ctrl+Z"});
     row("Enter within typing", {"Ctrl+End", "t:ab", "Return", "t:cd", "Ctrl+Z", "Ctrl+Z"});
     row("typing over a selection", {"Shift+Right", "Shift+Right", "t:xyz", "Ctrl+Z", "Ctrl+Z"});
@@ -243,7 +245,9 @@ class MemoOracleTest : public QObject {
   // end, in blanks.
   void mouse_data() {
     QTest::addColumn<QStringList>("steps");
-    const auto row = [](const char* name, const QStringList& steps) { QTest::newRow(name) << steps; };
+    const auto row = [](const char* name, const QStringList& steps) {
+      QTest::newRow(name) << steps;
+    };
     // "Hallo Welt, hier" is 0-16; "spricht" starts at 17.
     row("click, left half", {"click:3", "t:x"});
     row("click, right half", {"clickR:3", "t:x"});
@@ -252,9 +256,10 @@ class MemoOracleTest : public QObject {
     row("click past a wrapped line's end", {"past:1", "t:x"});
     row("click, right half of a wrapped line's last space", {"clickR:45", "t:x"});
     row("click, right half of a wrapped line's last letter", {"clickR:44", "t:x"});
-    row("click past the end of a word broken across lines", {"t:" + QString(60, u'w'), "past:0", "t:x"});
-    row("click, right half of a broken word's last letter on its line", {"t:" + QString(60, u'w'), "clickR:33",
-                                                                         "t:x"});
+    row("click past the end of a word broken across lines",
+        {"t:" + QString(60, u'w'), "past:0", "t:x"});
+    row("click, right half of a broken word's last letter on its line",
+        {"t:" + QString(60, u'w'), "clickR:33", "t:x"});
     row("click past the last line's end", {"past:2", "t:x"});
     row("Shift+click extends", {"click:2", "click:8@Shift", "t:x"});
     row("double click selects the word", {"dbl:7", "t:x"});
@@ -529,9 +534,10 @@ class MemoOracleTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("difference");
-    QTest::newRow("a character outside the code page") << kText << QStringList{"t:\u2713"} << "single-byte";
-    QTest::newRow("a control code pasted") << QStringLiteral("a\tb") << QStringList{"Ctrl+A", "Ctrl+C", "End"}
-                                           << "stand-ins";
+    QTest::newRow("a character outside the code page")
+        << kText << QStringList{"t:\u2713"} << "single-byte";
+    QTest::newRow("a control code pasted")
+        << QStringLiteral("a\tb") << QStringList{"Ctrl+A", "Ctrl+C", "End"} << "stand-ins";
   }
   void deliberateDifferences() {
     QFETCH(QString, text);

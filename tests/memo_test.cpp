@@ -33,9 +33,7 @@ void perform(TMemo* memo, const QStringList& steps) {
   }
 }
 
-QRect cursorRect(TMemo* memo) {
-  return memo->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-}
+QRect cursorRect(TMemo* memo) { return memo->inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
 
 // The middle of the character at `column` of the first line, found from
 // where the cursor stands at either end of "Hallo Welt".
@@ -62,9 +60,10 @@ Cell cellAt(TMemo* memo, QRect place) {
   for (int y = 0; y < cell.image.height(); ++y) {
     for (int x = 0; x < cell.image.width(); ++x) ++counts[cell.image.pixel(x, y)];
   }
-  cell.background = QColor(std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
-                                            [](auto a, auto b) { return a.second < b.second; })
-                               ->first);
+  cell.background =
+      QColor(std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](auto a, auto b) {
+               return a.second < b.second;
+             })->first);
   for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it)
     cell.ink = std::max(cell.ink, contrast(QColor(*it), cell.background));
   return cell;
@@ -92,7 +91,9 @@ class MemoTest : public QObject {
     row("Delete at a line's end joins the lines", {"t:ab", "Return", "t:cd", "Up", "Delete"},
         "abcd");
     row("a selection over a line break", {"t:ab", "Return", "Shift+Left", "t:X"}, "abX");
-    row("characters of the code page", {"t:Grüße €"}, "Gr\xfc\xdf" "e \x80");
+    row("characters of the code page", {"t:Grüße €"},
+        "Gr\xfc\xdf"
+        "e \x80");
   }
 
   void keyboardEditing() {
@@ -187,7 +188,8 @@ class MemoTest : public QObject {
 
   void theViewFollowsTheCursorAndTheWheel() {
     Window w;
-    for (int i = 0; i < 100; ++i) w.Memo1->Lines().Add(QStringLiteral("L%1").arg(i, 3, 10, QChar('0')).toStdString());
+    for (int i = 0; i < 100; ++i)
+      w.Memo1->Lines().Add(QStringLiteral("L%1").arg(i, 3, 10, QChar('0')).toStdString());
     w.Memo1->setFocus();
     QTest::keyClick(w.Memo1, Qt::Key_End, Qt::ControlModifier);
     QVERIFY(w.Memo1->contentsRect().contains(cursorRect(w.Memo1)));
@@ -275,12 +277,18 @@ class MemoTest : public QObject {
   void eachEntryOfTheOpenMenuDoesItsCommand_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("Paste") << "&Paste" << "abcPASTED";
-    QTest::newRow("Cut") << "Cu&t" << "";
-    QTest::newRow("Delete") << "Delete" << "";
-    QTest::newRow("Undo") << "&Undo" << "";
-    QTest::newRow("Copy") << "&Copy" << "abc";
-    QTest::newRow("Select All") << "Select All" << "abc";
+    QTest::newRow("Paste") << "&Paste"
+                           << "abcPASTED";
+    QTest::newRow("Cut") << "Cu&t"
+                         << "";
+    QTest::newRow("Delete") << "Delete"
+                            << "";
+    QTest::newRow("Undo") << "&Undo"
+                          << "";
+    QTest::newRow("Copy") << "&Copy"
+                          << "abc";
+    QTest::newRow("Select All") << "Select All"
+                                << "abc";
   }
 
   void eachEntryOfTheOpenMenuDoesItsCommand() {

@@ -29,7 +29,9 @@ TEST(MemoText, APairIsOnePlaceForTheCursor) {
 //  10 \r 11 \n  12 ' '  13 x  14 \r 15 \n  16 \r 17 \n  18 y  19 .
 // Letters, digits and the umlaut make words; "--" is a run of others; each
 // CR LF is a break; the two breaks at 14 and 16 leave an empty paragraph.
-const std::string kText = "Wort  --\xE4" "1\r\n x\r\n\r\ny.";
+const std::string kText =
+    "Wort  --\xE4"
+    "1\r\n x\r\n\r\ny.";
 
 struct StepCase {
   std::size_t from;
@@ -39,17 +41,16 @@ struct StepCase {
 
 TEST(MemoText, WordStepsStopAtRunsAndBreaks) {
   const StepCase cases[] = {
-      {0, 6, 0},     // over "Wort" and its spaces; nothing before the start
-      {2, 6, 0},     // from inside a word: to its end, back to its start
-      {4, 6, 0},     // from the spaces: over them; back over them and "Wort"
-      {6, 8, 0},     // "--" is a word of its own; back over the spaces and "Wort"
-      {8, 10, 6},    // the umlaut and the digit: one word
-      {10, 12, 8},   // a break is one step; back from it to the word before
-      {12, 13, 10},  // a leading space; back over the break
-      {14, 16, 13},
-      {16, 18, 14},  // the empty paragraph
-      {18, 19, 16},  // "y" and "." are different runs
-      {20, 20, 19},  // the end
+      {0, 6, 0},                   // over "Wort" and its spaces; nothing before the start
+      {2, 6, 0},                   // from inside a word: to its end, back to its start
+      {4, 6, 0},                   // from the spaces: over them; back over them and "Wort"
+      {6, 8, 0},                   // "--" is a word of its own; back over the spaces and "Wort"
+      {8, 10, 6},                  // the umlaut and the digit: one word
+      {10, 12, 8},                 // a break is one step; back from it to the word before
+      {12, 13, 10},                // a leading space; back over the break
+      {14, 16, 13}, {16, 18, 14},  // the empty paragraph
+      {18, 19, 16},                // "y" and "." are different runs
+      {20, 20, 19},                // the end
   };
   MemoText text;
   text.Assign(kText);
@@ -68,17 +69,13 @@ struct SpanCase {
 
 TEST(MemoText, WordAndParagraphAtAPosition) {
   const SpanCase cases[] = {
-      {0, {0, 4}, {0, 10}},
-      {3, {0, 4}, {0, 10}},
-      {4, {4, 6}, {0, 10}},    // the spaces are a word for a double click
-      {7, {6, 8}, {0, 10}},
-      {9, {8, 10}, {0, 10}},
+      {0, {0, 4}, {0, 10}},     {3, {0, 4}, {0, 10}},
+      {4, {4, 6}, {0, 10}},  // the spaces are a word for a double click
+      {7, {6, 8}, {0, 10}},     {9, {8, 10}, {0, 10}},
       {10, {10, 10}, {0, 10}},  // on the break: no word; the paragraph before it
-      {12, {12, 13}, {12, 14}},
-      {14, {14, 14}, {12, 14}},
+      {12, {12, 13}, {12, 14}}, {14, {14, 14}, {12, 14}},
       {16, {16, 16}, {16, 16}},  // the empty paragraph
-      {18, {18, 19}, {18, 20}},
-      {19, {19, 20}, {18, 20}},
+      {18, {18, 19}, {18, 20}}, {19, {19, 20}, {18, 20}},
       {20, {20, 20}, {18, 20}},  // the end of the text
   };
   MemoText text;
@@ -104,9 +101,9 @@ TEST(MemoText, AParagraphIsLookedForWithinItsReach) {
 TEST(MemoText, UndoAndRedoTakeBackEachStep) {
   memo::MemoText text;
   text.Assign("Hallo Welt");
-  text.Edit(5, 10, "!");          // replace " Welt"
-  text.Edit(0, 0, "Oh\r\n");      // insert at the start
-  text.Edit(4, 6, "");            // delete "Ha"
+  text.Edit(5, 10, "!");      // replace " Welt"
+  text.Edit(0, 0, "Oh\r\n");  // insert at the start
+  text.Edit(4, 6, "");        // delete "Ha"
   EXPECT_EQ(text.Codes(), "Oh\r\nllo!");
   const Span back = text.Undo();
   EXPECT_EQ(text.Codes(), "Oh\r\nHallo!");

@@ -126,8 +126,9 @@ class OutOfMemoryTest : public QObject {
         QCOMPARE(message.text(),
                  "Für diesen Text reicht der Arbeitsspeicher nicht.\nEs wurde nichts geändert.");
       } else {
-        QCOMPARE(message.text(), "Für diesen Text reicht der Arbeitsspeicher nicht.\n"
-                                 "Die Änderung ist gemacht, kann aber nicht ganz angezeigt werden.");
+        QCOMPARE(message.text(),
+                 "Für diesen Text reicht der Arbeitsspeicher nicht.\n"
+                 "Die Änderung ist gemacht, kann aber nicht ganz angezeigt werden.");
         QCOMPARE(w.Memo1->Text(), "Alt" + pastedCodes);
         QTest::keyClick(w.Memo1, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w.Memo1->Text(), "Alt");
@@ -191,7 +192,8 @@ class OutOfMemoryTest : public QObject {
     QTest::addColumn<int>("takeBack");  // the modifiers with Z that take the step back
     // Cut must not delete what it could not copy; Undo must keep its step.
     QTest::newRow("Ctrl+X") << int(Qt::Key_X) << "" << int(Qt::ControlModifier);
-    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << "Alt" << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << "Alt"
+                            << int(Qt::ControlModifier | Qt::ShiftModifier);
   }
 
   void keyCommandsChangeWholeOrNotAtAll() {
@@ -213,12 +215,14 @@ class OutOfMemoryTest : public QObject {
       }
       QTest::qWait(20);
       if (message.text().isEmpty()) break;
-      QCOMPARE(message.text(), "Für diesen Text reicht der Arbeitsspeicher nicht.\n"
-                               "Der letzte Schritt wurde abgebrochen.");
+      QCOMPARE(message.text(),
+               "Für diesen Text reicht der Arbeitsspeicher nicht.\n"
+               "Der letzte Schritt wurde abgebrochen.");
       QCOMPARE(w.Memo1->Text(), before);
     }
     QCOMPARE(w.Memo1->Text(), expected.toStdString());
-    if (key == Qt::Key_X) QCOMPARE(QApplication::clipboard()->text(), "Alt" + QString::fromLatin1(kLarge));
+    if (key == Qt::Key_X)
+      QCOMPARE(QApplication::clipboard()->text(), "Alt" + QString::fromLatin1(kLarge));
     // The step taken is in the history, whole.
     QTest::keyClick(w.Memo1, Qt::Key_Z, Qt::KeyboardModifiers(takeBack));
     QCOMPARE(w.Memo1->Text(), before);
@@ -235,8 +239,9 @@ class OutOfMemoryTest : public QObject {
       const MemoryLimit limit(0);
       QTest::keyClick(w.Memo1, Qt::Key_C, Qt::ControlModifier);
     }
-    QTRY_COMPARE(message.text(), "Für diesen Text reicht der Arbeitsspeicher nicht.\n"
-                                 "Der letzte Schritt wurde abgebrochen.");
+    QTRY_COMPARE(message.text(),
+                 "Für diesen Text reicht der Arbeitsspeicher nicht.\n"
+                 "Der letzte Schritt wurde abgebrochen.");
     QCOMPARE(w.Memo1->Text(), text);
     QTest::keyClick(w.Memo1, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(w.Memo1, "Ende");

@@ -30,7 +30,8 @@ double inkOn(QWidget* widget, QColor ground) {
   const QImage image = widget->grab().toImage();
   double most = 1;
   for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) most = std::max(most, contrast(image.pixelColor(x, y), ground));
+    for (int x = 0; x < image.width(); ++x)
+      most = std::max(most, contrast(image.pixelColor(x, y), ground));
   }
   return most;
 }
@@ -68,7 +69,8 @@ class PaletteTest : public QObject {
     const QColor box = image.pixelColor(5, 2);
     double most = 1;
     for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x) most = std::max(most, contrast(image.pixelColor(x, y), box));
+      for (int x = 0; x < image.width(); ++x)
+        most = std::max(most, contrast(image.pixelColor(x, y), box));
     }
     QVERIFY2(most >= 4.5, qPrintable(QString::number(most)));
 

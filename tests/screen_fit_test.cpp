@@ -1,6 +1,6 @@
-#include "ScreenFit.h"
-
 #include <gtest/gtest.h>
+
+#include "ScreenFit.h"
 
 namespace quillmar::forms {
 namespace {
@@ -23,14 +23,13 @@ TEST_P(Fitting, MovesJustEnough) {
 
 INSTANTIATE_TEST_SUITE_P(
     ScreenFit, Fitting,
-    ::testing::Values(
-        Case{"fits", {0, 0, 1920, 1200}, {361, 340}},
-        Case{"up_above_a_bottom_panel_on_1366x768", {0, 0, 1366, 740}, {361, 3}},
-        Case{"below_a_top_panel_on_1366x768", {0, 32, 1366, 736}, {361, 32}},
-        Case{"left_and_up_on_1024x768", {0, 0, 1024, 768}, {211, 31}},
-        Case{"scale_factor_2_on_2600x2000", {0, 0, 1300, 1000}, {361, 263}},
-        Case{"too_small_keeps_the_top_left", {0, 0, 800, 600}, {0, 0}},
-        Case{"a_second_screen_to_the_right", {1920, 0, 1280, 1024}, {1920, 287}}),
+    ::testing::Values(Case{"fits", {0, 0, 1920, 1200}, {361, 340}},
+                      Case{"up_above_a_bottom_panel_on_1366x768", {0, 0, 1366, 740}, {361, 3}},
+                      Case{"below_a_top_panel_on_1366x768", {0, 32, 1366, 736}, {361, 32}},
+                      Case{"left_and_up_on_1024x768", {0, 0, 1024, 768}, {211, 31}},
+                      Case{"scale_factor_2_on_2600x2000", {0, 0, 1300, 1000}, {361, 263}},
+                      Case{"too_small_keeps_the_top_left", {0, 0, 800, 600}, {0, 0}},
+                      Case{"a_second_screen_to_the_right", {1920, 0, 1280, 1024}, {1920, 287}}),
     [](const ::testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
 
 // The window's client area as designed, and a frame of a title bar and thin borders.
@@ -51,14 +50,13 @@ TEST_P(Scaling, ShrinksOnlyAsMuchAsTheScreenNeeds) {
 
 INSTANTIATE_TEST_SUITE_P(
     ScreenFit, Scaling,
-    ::testing::Values(
-        ScaleCase{"fits", {1920, 1200}, 1.0},
-        ScaleCase{"fits_exactly", {811, 730}, 1.0},
-        ScaleCase{"one_pixel_too_low", {811, 729}, 704.0 / 705},
-        ScaleCase{"800x600", {800, 600}, 575.0 / 705},
-        ScaleCase{"1366x768_at_scale_1_5", {910, 512}, 487.0 / 705},
-        ScaleCase{"1366x768_at_scale_2", {683, 384}, 359.0 / 705},
-        ScaleCase{"narrow_and_tall", {500, 2000}, 498.0 / 809}),
+    ::testing::Values(ScaleCase{"fits", {1920, 1200}, 1.0},
+                      ScaleCase{"fits_exactly", {811, 730}, 1.0},
+                      ScaleCase{"one_pixel_too_low", {811, 729}, 704.0 / 705},
+                      ScaleCase{"800x600", {800, 600}, 575.0 / 705},
+                      ScaleCase{"1366x768_at_scale_1_5", {910, 512}, 487.0 / 705},
+                      ScaleCase{"1366x768_at_scale_2", {683, 384}, 359.0 / 705},
+                      ScaleCase{"narrow_and_tall", {500, 2000}, 498.0 / 809}),
     [](const ::testing::TestParamInfo<ScaleCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -50,9 +50,9 @@ std::string hex(const std::string& bytes) {
 // line breaks, each end of the continuation bytes and of their narrowed
 // ranges after E0, ED, F0 and F4, the lead bytes that cannot begin a
 // character, and the byte-order mark's bytes.
-const unsigned char kBorders[] = {0x00, 0x0A, 0x0D, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0,
-                                  0xBB, 0xBF, 0xC0, 0xC1, 0xC2, 0xDF, 0xE0, 0xE1, 0xE2, 0xED,
-                                  0xEE, 0xEF, 0xF0, 0xF1, 0xF4, 0xF5, 0xFF};
+const unsigned char kBorders[] = {0x00, 0x0A, 0x0D, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F,
+                                  0xA0, 0xBB, 0xBF, 0xC0, 0xC1, 0xC2, 0xDF, 0xE0, 0xE1,
+                                  0xE2, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF4, 0xF5, 0xFF};
 
 // Every sequence of up to four border bytes, cut once at every place.
 TEST_P(TextFrontEnds, EveryShortSequenceInEveryCutAsQtDecodesIt) {
@@ -77,11 +77,24 @@ TEST_P(TextFrontEnds, EveryShortSequenceInEveryCutAsQtDecodesIt) {
 // five bytes, and byte by byte.
 TEST_P(TextFrontEnds, RandomTextsInRandomPiecesAsQtDecodesThem) {
   std::mt19937 random(1616);
-  const std::string parts[] = {"a",       "Z ",          "\r",           "\n",
-                               "\r\n",    "\xc3\xa4",    "\xe2\x82\xac", "\xf0\x9f\x98\x80",
-                               "\xff",    "\xe2\x90\x8d", "\xef\xbb\xbf", "\xe2\x82",
-                               "\xed\xa0\x80", "\xc0\xaf", "\xf4\x90\x80\x80", "\xe2\x80\xa8",
-                               "\x80",    "\xc2\xa0"};
+  const std::string parts[] = {"a",
+                               "Z ",
+                               "\r",
+                               "\n",
+                               "\r\n",
+                               "\xc3\xa4",
+                               "\xe2\x82\xac",
+                               "\xf0\x9f\x98\x80",
+                               "\xff",
+                               "\xe2\x90\x8d",
+                               "\xef\xbb\xbf",
+                               "\xe2\x82",
+                               "\xed\xa0\x80",
+                               "\xc0\xaf",
+                               "\xf4\x90\x80\x80",
+                               "\xe2\x80\xa8",
+                               "\x80",
+                               "\xc2\xa0"};
   for (int round = 0; round < 3000; ++round) {
     std::string text;
     for (auto n = random() % 40; n > 0; --n) text += parts[random() % std::size(parts)];

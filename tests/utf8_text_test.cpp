@@ -1,9 +1,9 @@
-#include "Utf8Text.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
+
+#include "Utf8Text.h"
 
 namespace quillmar::codepage {
 namespace {
@@ -32,24 +32,44 @@ TEST_P(Mapping, Utf8ToCodes) { EXPECT_EQ(codesOf(GetParam().utf8), GetParam().co
 
 INSTANTIATE_TEST_SUITE_P(
     TextMapping, Mapping,
-    ::testing::Values(
-        Case{"ascii", "Hallo, Welt!", "Hallo, Welt!"},
-        Case{"umlauts", "Gr\xc3\xbc\xc3\x9f" "e", "Gr\xfc\xdf" "e"},
-        Case{"euro", "\xe2\x82\xac", "\x80"},
-        Case{"every_line_break_is_CR_LF", "a\nb\r\nc\rd\xe2\x80\xa8" "e", "a\r\nb\r\nc\r\nd\r\ne"},
-        Case{"stand_ins_read_back", "\xe2\x90\x80\xe2\x8d\xbd\xe2\xb8\x97", std::string("\0\xa0\xad", 3)},
-        Case{"outside_the_code_page", "\xe2\x9c\x93 \xf0\x9f\x98\x80", "? ?"},
-        // Ill-formed sequences: one '?' for each byte, as Qt decodes them
-        // for the window (worked out with QString::fromUtf8 by hand).
-        Case{"invalid_bytes", "a\xff" "b\xc3" "c\xe2\x82", "a?b?c??"},
-        Case{"overlong_and_surrogate", "\xc0\x80\xed\xa0\x80", "?????"},
-        Case{"cut_short_before_a_letter", "\xf0\x9f\x98" "A", "???A"},
-        Case{"beyond_the_last_character", "\xf4\x90\x80\x80", "????"},
-        // A byte-order mark that opens the text is dropped; later ones are '?'.
-        Case{"opening_byte_order_mark", "\xef\xbb\xbfKEY", "KEY"},
-        Case{"second_byte_order_mark", "\xef\xbb\xbf\xef\xbb\xbf" "A", "?A"},
-        Case{"byte_order_mark_inside", "A\xef\xbb\xbf", "A?"},
-        Case{"byte_order_mark_cut_short", "\xef\xbb" "A", "??A"}),
+    ::testing::Values(Case{"ascii", "Hallo, Welt!", "Hallo, Welt!"},
+                      Case{"umlauts",
+                           "Gr\xc3\xbc\xc3\x9f"
+                           "e",
+                           "Gr\xfc\xdf"
+                           "e"},
+                      Case{"euro", "\xe2\x82\xac", "\x80"},
+                      Case{"every_line_break_is_CR_LF",
+                           "a\nb\r\nc\rd\xe2\x80\xa8"
+                           "e",
+                           "a\r\nb\r\nc\r\nd\r\ne"},
+                      Case{"stand_ins_read_back", "\xe2\x90\x80\xe2\x8d\xbd\xe2\xb8\x97",
+                           std::string("\0\xa0\xad", 3)},
+                      Case{"outside_the_code_page", "\xe2\x9c\x93 \xf0\x9f\x98\x80", "? ?"},
+                      // Ill-formed sequences: one '?' for each byte, as Qt decodes them
+                      // for the window (worked out with QString::fromUtf8 by hand).
+                      Case{"invalid_bytes",
+                           "a\xff"
+                           "b\xc3"
+                           "c\xe2\x82",
+                           "a?b?c??"},
+                      Case{"overlong_and_surrogate", "\xc0\x80\xed\xa0\x80", "?????"},
+                      Case{"cut_short_before_a_letter",
+                           "\xf0\x9f\x98"
+                           "A",
+                           "???A"},
+                      Case{"beyond_the_last_character", "\xf4\x90\x80\x80", "????"},
+                      // A byte-order mark that opens the text is dropped; later ones are '?'.
+                      Case{"opening_byte_order_mark", "\xef\xbb\xbfKEY", "KEY"},
+                      Case{"second_byte_order_mark",
+                           "\xef\xbb\xbf\xef\xbb\xbf"
+                           "A",
+                           "?A"},
+                      Case{"byte_order_mark_inside", "A\xef\xbb\xbf", "A?"},
+                      Case{"byte_order_mark_cut_short",
+                           "\xef\xbb"
+                           "A",
+                           "??A"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TextMapping, CodesShowAsTheWindowShowsThem) {
@@ -61,9 +81,18 @@ TEST(TextMapping, CodesShowAsTheWindowShowsThem) {
 // Any cut of the input into pieces gives what the whole gives.
 TEST(TextMapping, PiecesMapAsTheWhole) {
   std::mt19937 random(1612);
-  const std::string alphabet[] = {"a", "\r", "\n", "\r\n", "\xc3\xa4", "\xe2\x82\xac",
-                                  "\xf0\x9f\x98\x80", "\xff", "\xe2\x90\x8d", "\xef\xbb\xbf",
-                                  "\xe2\x82", "\xed\xa0"};
+  const std::string alphabet[] = {"a",
+                                  "\r",
+                                  "\n",
+                                  "\r\n",
+                                  "\xc3\xa4",
+                                  "\xe2\x82\xac",
+                                  "\xf0\x9f\x98\x80",
+                                  "\xff",
+                                  "\xe2\x90\x8d",
+                                  "\xef\xbb\xbf",
+                                  "\xe2\x82",
+                                  "\xed\xa0"};
   for (int round = 0; round < 500; ++round) {
     std::string text;
     for (auto n = random() % 60; n > 0; --n) text += alphabet[random() % std::size(alphabet)];

@@ -1,8 +1,6 @@
 // The choice of vector path from QUILLMAR_SIMD, against processors with
 // fewer paths than this one: every name the variable may hold, and what a
 // processor without that path does with it.
-#include "VectorPath.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "VectorPath.h"
 
 namespace quillmar::simd {
 namespace {
@@ -33,18 +33,23 @@ const Case kCases[] = {
     {"avx2", {Path::Scalar, Path::Sse2, Path::Avx2, Path::Avx512}, Path::Avx2},
     {"avx512", {Path::Scalar, Path::Sse2, Path::Avx2, Path::Avx512}, Path::Avx512},
     // A path the processor lacks is refused, never swapped for another.
-    {"avx512", {Path::Scalar, Path::Sse2, Path::Avx2},
+    {"avx512",
+     {Path::Scalar, Path::Sse2, Path::Avx2},
      std::string("QUILLMAR_SIMD=avx512: this processor lacks it; it has scalar, sse2, avx2")},
-    {"avx2", {Path::Scalar, Path::Sse2},
+    {"avx2",
+     {Path::Scalar, Path::Sse2},
      std::string("QUILLMAR_SIMD=avx2: this processor lacks it; it has scalar, sse2")},
     // Names are exact: no other spelling, no other architecture's unit.
-    {"AVX2", {Path::Scalar, Path::Sse2, Path::Avx2},
+    {"AVX2",
+     {Path::Scalar, Path::Sse2, Path::Avx2},
      std::string("QUILLMAR_SIMD=AVX2 names no vector path; the paths are scalar, sse2, avx2, "
                  "avx512")},
-    {"neon", {Path::Scalar, Path::Sse2},
+    {"neon",
+     {Path::Scalar, Path::Sse2},
      std::string("QUILLMAR_SIMD=neon names no vector path; the paths are scalar, sse2, avx2, "
                  "avx512")},
-    {" sse2", {Path::Scalar, Path::Sse2},
+    {" sse2",
+     {Path::Scalar, Path::Sse2},
      std::string("QUILLMAR_SIMD= sse2 names no vector path; the paths are scalar, sse2, avx2, "
                  "avx512")},
 };

@@ -121,8 +121,10 @@ class WindowCommandsTest : public QObject {
     // Without input the run does nothing; without a keyword it takes the
     // input and clears the output, which would otherwise show a result that
     // belongs to another input, and stops before the cipher.
-    QTest::newRow("input deleted by hand") << "KEY" << "" << true;
-    QTest::newRow("no keyword") << "" << "Text" << false;
+    QTest::newRow("input deleted by hand") << "KEY"
+                                           << "" << true;
+    QTest::newRow("no keyword") << ""
+                                << "Text" << false;
   }
 
   void runWithoutInputOrKeyword() {
@@ -286,10 +288,12 @@ class WindowCommandsTest : public QObject {
     QTest::addColumn<QString>("brought");
     QTest::addColumn<QString>("kept");
     for (const char* way : {"Ctrl+V", "Shift+Insert", "menu", "drop", "input method"}) {
-      QTest::addRow("%s, small letters", way) << way << "geheim" << "GEHEIM";
-      QTest::addRow("%s, spaces, dashes, umlauts", way) << way << "ab cd-ä" << "ABCD";
-      QTest::addRow("%s, lines and a character beyond the code page", way)
-          << way << "k1\r\nz\n😀" << "K1Z";
+      QTest::addRow("%s, small letters", way) << way << "geheim"
+                                              << "GEHEIM";
+      QTest::addRow("%s, spaces, dashes, umlauts", way) << way << "ab cd-ä"
+                                                        << "ABCD";
+      QTest::addRow("%s, lines and a character beyond the code page", way) << way << "k1\r\nz\n😀"
+                                                                           << "K1Z";
     }
   }
 

@@ -24,8 +24,9 @@ void showReport(QWidget* window, OutOfMemoryOutcome outcome) {
       what = QStringLiteral("Der letzte Schritt wurde abgebrochen.");
       break;
   }
-  QMessageBox::warning(window, QStringLiteral("Quillmar"),
-                       QStringLiteral("Für diesen Text reicht der Arbeitsspeicher nicht.\n") + what);
+  QMessageBox::warning(
+      window, QStringLiteral("Quillmar"),
+      QStringLiteral("Für diesen Text reicht der Arbeitsspeicher nicht.\n") + what);
 }
 
 }  // namespace

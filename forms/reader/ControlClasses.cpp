@@ -92,30 +92,37 @@ Properties boundsProperties(const Extent& extent) {
   const QString& heightName = extent.height;
   const int minSize = extent.least;
   Properties properties = fontProperties();
-  properties.insert(properties.end(), {
-      {"Left", [](QWidget& w, const FormValue& v,
-                  const QDir&) { w.move(ToInteger(v, -kMaxCoordinate, kMaxCoordinate), w.y()); }},
-      {"Top", [](QWidget& w, const FormValue& v,
-                 const QDir&) { w.move(w.x(), ToInteger(v, -kMaxCoordinate, kMaxCoordinate)); }},
-      {widthName,
-       [minSize](QWidget& w, const FormValue& v, const QDir&) {
-         w.resize(ToInteger(v, minSize, kMaxCoordinate), w.height());
-       }},
-      {heightName,
-       [minSize](QWidget& w, const FormValue& v, const QDir&) {
-         w.resize(w.width(), ToInteger(v, minSize, kMaxCoordinate));
-       }},
-  });
+  properties.insert(properties.end(),
+                    {
+                        {"Left",
+                         [](QWidget& w, const FormValue& v, const QDir&) {
+                           w.move(ToInteger(v, -kMaxCoordinate, kMaxCoordinate), w.y());
+                         }},
+                        {"Top",
+                         [](QWidget& w, const FormValue& v, const QDir&) {
+                           w.move(w.x(), ToInteger(v, -kMaxCoordinate, kMaxCoordinate));
+                         }},
+                        {widthName,
+                         [minSize](QWidget& w, const FormValue& v, const QDir&) {
+                           w.resize(ToInteger(v, minSize, kMaxCoordinate), w.height());
+                         }},
+                        {heightName,
+                         [minSize](QWidget& w, const FormValue& v, const QDir&) {
+                           w.resize(w.width(), ToInteger(v, minSize, kMaxCoordinate));
+                         }},
+                    });
   return properties;
 }
 
 Properties controlProperties() {
   Properties properties = boundsProperties({QStringLiteral("Width"), QStringLiteral("Height"), 0});
-  properties.insert(properties.end(), {
-      {"Enabled", [](QWidget& w, const FormValue& v, const QDir&) { w.setEnabled(ToBoolean(v)); }},
-      {"TabOrder",
-       [](QWidget& w, const FormValue& v, const QDir&) { SetTabOrder(w, ToInteger(v, 0, 32767)); }},
-  });
+  properties.insert(properties.end(),
+                    {
+                        {"Enabled", [](QWidget& w, const FormValue& v,
+                                       const QDir&) { w.setEnabled(ToBoolean(v)); }},
+                        {"TabOrder", [](QWidget& w, const FormValue& v,
+                                        const QDir&) { SetTabOrder(w, ToInteger(v, 0, 32767)); }},
+                    });
   return properties;
 }
 
@@ -139,11 +146,11 @@ const std::map<QString, ControlClass>& controlClasses() {
   static const std::map<QString, ControlClass> classes = {
       {"TPanel", controlClass<TPanel>()},
       {"TGroupBox", controlClass<TGroupBox>({{"Caption", captionOf(&TGroupBox::SetCaption)}})},
-      {"TStaticText",
-       controlClass<TStaticText>({{"Caption", captionOf(&QLabel::setText)}}, {},
-                                 {{"FocusControl", [](QWidget& w, QWidget& control) {
-                                     as<TStaticText>(w).setBuddy(&control);
-                                   }}})},
+      {"TStaticText", controlClass<TStaticText>({{"Caption", captionOf(&QLabel::setText)}}, {},
+                                                {{"FocusControl",
+                                                  [](QWidget& w, QWidget& control) {
+                                                    as<TStaticText>(w).setBuddy(&control);
+                                                  }}})},
       {"TMemo", controlClass<memo::TMemo>({}, {"OnChange()"})},
       {"TEdit", controlClass<TEdit>({{"Text",
                                       [](QWidget& w, const FormValue& v, const QDir&) {
@@ -161,19 +168,20 @@ const std::map<QString, ControlClass>& controlClasses() {
               group.SetItemIndex(ToInteger(v, -1, group.ItemCount() - 1));
             }},
        })},
-      {"TBitBtn", controlClass<TBitBtn>({
-                      {"Caption", captionOf(&TBitBtn::SetCaption)},
-                      {"Kind",
-                       [](QWidget& w, const FormValue& v, const QDir&) {
-                         as<TBitBtn>(w).SetKind(
-                             ToChoice<TBitBtnKind>(v, {{"bkCustom", TBitBtnKind::bkCustom},
-                                                       {"bkOK", TBitBtnKind::bkOK},
-                                                       {"bkClose", TBitBtnKind::bkClose},
-                                                       {"bkRetry", TBitBtnKind::bkRetry},
-                                                       {"bkNo", TBitBtnKind::bkNo}}));
-                       }},
-                  },
-                                        {"OnClick()"})},
+      {"TBitBtn", controlClass<TBitBtn>(
+                      {
+                          {"Caption", captionOf(&TBitBtn::SetCaption)},
+                          {"Kind",
+                           [](QWidget& w, const FormValue& v, const QDir&) {
+                             as<TBitBtn>(w).SetKind(
+                                 ToChoice<TBitBtnKind>(v, {{"bkCustom", TBitBtnKind::bkCustom},
+                                                           {"bkOK", TBitBtnKind::bkOK},
+                                                           {"bkClose", TBitBtnKind::bkClose},
+                                                           {"bkRetry", TBitBtnKind::bkRetry},
+                                                           {"bkNo", TBitBtnKind::bkNo}}));
+                           }},
+                      },
+                      {"OnClick()"})},
   };
   return classes;
 }
@@ -211,26 +219,28 @@ const ControlClass& FormClass() {
   static const ControlClass form = [] {
     Properties properties =
         boundsProperties({QStringLiteral("ClientWidth"), QStringLiteral("ClientHeight"), 1});
-    properties.insert(properties.end(), {
-        {"Caption", captionOf(&QWidget::setWindowTitle)},
-        {"Color", [](QWidget& w, const FormValue& v,
-                     const QDir&) { SetBackgroundColour(w, ToColor(v)); }},
-        {"Icon",
-         [](QWidget& w, const FormValue& v, const QDir& descriptionDir) {
-           // One picture, or a list of the same picture in several sizes.
-           const QStringList files =
-               v.kind == FormValue::Kind::StringList ? ToStringList(v) : QStringList{ToText(v)};
-           QIcon icon;
-           for (const QString& file : files) {
-             const QString path = descriptionDir.filePath(file);
-             if (!QFileInfo::exists(path) || QIcon(path).availableSizes().isEmpty()) {
-               ThrowExpected(QStringLiteral("picture files beside the description"), v);
-             }
-             icon.addFile(path);
-           }
-           w.setWindowIcon(icon);
-         }},
-    });
+    properties.insert(
+        properties.end(),
+        {
+            {"Caption", captionOf(&QWidget::setWindowTitle)},
+            {"Color", [](QWidget& w, const FormValue& v,
+                         const QDir&) { SetBackgroundColour(w, ToColor(v)); }},
+            {"Icon",
+             [](QWidget& w, const FormValue& v, const QDir& descriptionDir) {
+               // One picture, or a list of the same picture in several sizes.
+               const QStringList files =
+                   v.kind == FormValue::Kind::StringList ? ToStringList(v) : QStringList{ToText(v)};
+               QIcon icon;
+               for (const QString& file : files) {
+                 const QString path = descriptionDir.filePath(file);
+                 if (!QFileInfo::exists(path) || QIcon(path).availableSizes().isEmpty()) {
+                   ThrowExpected(QStringLiteral("picture files beside the description"), v);
+                 }
+                 icon.addFile(path);
+               }
+               w.setWindowIcon(icon);
+             }},
+        });
     return ControlClass{nullptr, std::move(properties), {}, {}};
   }();
   return form;

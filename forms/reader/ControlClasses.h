@@ -7,8 +7,8 @@
 
 #include <QDir>
 #include <QString>
-#include <functional>
 #include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 

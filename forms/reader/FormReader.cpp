@@ -132,8 +132,9 @@ class Builder {
         widgetClass.properties[static_cast<std::size_t>(index)].second(widget, property->value,
                                                                        dir_);
       } catch (const std::invalid_argument& error) {
-        fail(property->line, QStringLiteral("%1.%2: %3")
-                                 .arg(object.name, property->name, QString::fromUtf8(error.what())));
+        fail(property->line,
+             QStringLiteral("%1.%2: %3")
+                 .arg(object.name, property->name, QString::fromUtf8(error.what())));
       }
     }
   }
@@ -157,15 +158,16 @@ class Builder {
       fail(property.line, QStringLiteral("%1: expected the name of a handler").arg(where));
     }
     const QMetaObject* controlMeta = control.metaObject();
-    const int signal = controlMeta->indexOfSignal(QMetaObject::normalizedSignature(qPrintable(event)));
+    const int signal =
+        controlMeta->indexOfSignal(QMetaObject::normalizedSignature(qPrintable(event)));
     if (signal < 0) {
       fail(property.line, QStringLiteral("%1: the control has no signal %2").arg(where, event));
     }
     const QString& handler = property.value.text;
     const QString parameters = event.mid(event.indexOf(u'('));
     const QMetaObject* formMeta = form_.metaObject();
-    const int method = formMeta->indexOfMethod(
-        QMetaObject::normalizedSignature(qPrintable(handler + parameters)));
+    const int method =
+        formMeta->indexOfMethod(QMetaObject::normalizedSignature(qPrintable(handler + parameters)));
     if (method >= formMeta->methodOffset() &&
         formMeta->method(method).methodType() != QMetaMethod::Signal) {
       return {&control, controlMeta->method(signal), formMeta->method(method)};

@@ -54,14 +54,13 @@ QStringList ToStringList(const FormValue& value) {
 DesignColour ToColor(const FormValue& value) {
   // The system colours follow the desktop's palette, as they did on the
   // platform the names come from.
-  return ToChoice<DesignColour>(
-      value, {{"clBlack", {QColor(0x00, 0x00, 0x00)}},
-              {"clMaroon", {QColor(0x80, 0x00, 0x00)}},
-              {"clRed", {QColor(0xFF, 0x00, 0x00)}},
-              {"clWhite", {QColor(0xFF, 0xFF, 0xFF)}},
-              {"clBtnFace", {QColor(), QPalette::Button}},
-              {"clWindow", {QColor(), QPalette::Base}},
-              {"clWindowText", {QColor(), QPalette::WindowText}}});
+  return ToChoice<DesignColour>(value, {{"clBlack", {QColor(0x00, 0x00, 0x00)}},
+                                        {"clMaroon", {QColor(0x80, 0x00, 0x00)}},
+                                        {"clRed", {QColor(0xFF, 0x00, 0x00)}},
+                                        {"clWhite", {QColor(0xFF, 0xFF, 0xFF)}},
+                                        {"clBtnFace", {QColor(), QPalette::Button}},
+                                        {"clWindow", {QColor(), QPalette::Base}},
+                                        {"clWindowText", {QColor(), QPalette::WindowText}}});
 }
 
 QStringList ToSet(const FormValue& value, const QStringList& allowed) {

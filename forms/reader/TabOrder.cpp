@@ -1,8 +1,7 @@
 #include "TabOrder.h"
 
-#include <algorithm>
-
 #include <QRadioButton>
+#include <algorithm>
 
 #include "TRadioGroup.h"
 

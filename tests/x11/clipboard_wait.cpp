@@ -12,8 +12,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
