@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Huge and hostile input on the real window, under a virtual X server, with
 # real keys and clicks: 64 MiB pasted and enciphered; a 1 MiB keyword; all
-# 256 codes repeated to 8 MiB; a text of only line breaks; a keyword that
-# ends in the middle of a CR LF pair; a clipboard holding invalid UTF-8 or
+# 256 codes repeated to 8 MiB; a text of only line breaks; a pasted keyword
+# filtered as typed; a clipboard holding invalid UTF-8 or
 # a byte-order mark, whose bytes the filter maps as the window does.
 # Each result, copied from the output through the clipboard, equals what the
 # filter computes for the same text, byte for byte; nothing hangs, and the
@@ -51,6 +51,8 @@ check() { # NAME INPUT KEYWORD-FILE [CLIPBOARD-TARGET]
   offer "$keyfile"
   timeout 120 "$wait_for_copy" xdotool mousemove --window "$wid" "${edit1[@]}" "${click[@]}" \
     key ctrl+a ctrl+v ctrl+a ctrl+c >/dev/null || fail "$name: the keyword was not pasted"
+  # The keyword as the field took it, filtered as if typed.
+  xclip -o -selection clipboard >"$work/keyword"
   offer "$input" "$target"
   run_and_copy mousemove --window "$wid" "${memo1[@]}" "${click[@]}" key ctrl+a ctrl+v \
     mousemove --window "$wid" "${ok[@]}" "${click[@]}"
@@ -58,7 +60,7 @@ check() { # NAME INPUT KEYWORD-FILE [CLIPBOARD-TARGET]
   timeout 600 "$wait_for_copy" xdotool mousemove --window "$wid" "${memo1[@]}" "${click[@]}" \
     key ctrl+a ctrl+c >/dev/null || fail "$name: the input could not be copied"
   xclip -o -selection clipboard >"$work/read"
-  { "$filter" --text -e --keyword-file "$keyfile" "$work/read" && printf '\n'; } >"$work/expected" ||
+  { "$filter" --text -e --keyword-file "$work/keyword" "$work/read" && printf '\n'; } >"$work/expected" ||
     fail "$name: the filter failed"
   cmp -s "$work/copied" "$work/expected" ||
     fail "$name: the output differs from the filter's ($(stat -c %s "$work/copied") and $(stat -c %s "$work/expected") bytes)"
@@ -91,10 +93,12 @@ check "all 256 codes to 8 MiB" "$work/codes" "$work/key"
 repeat '' $((1 << 20)) >"$work/breaks"
 check "1 MiB of line breaks" "$work/breaks" "$work/key"
 
-# A keyword whose last code is the CR of a pair, the picture standing for it.
-printf 'AB\xe2\x90\x8d' >"$work/cr-key"
+# A pasted keyword of small letters, a dash, an umlaut and the picture of a
+# CR: the field keeps the capitals alone, as typing would give them.
+printf 'a-b\xc3\xa4\xe2\x90\x8d' >"$work/odd-key"
 printf 'Zeile eins\r\nZeile zwei\r\n\r\nEnde\n' >"$work/lines"
-check "a keyword ending in a CR" "$work/lines" "$work/cr-key"
+check "a pasted keyword filtered as typed" "$work/lines" "$work/odd-key"
+[ "$(cat "$work/keyword")" = AB ] || fail "the pasted keyword became '$(cat "$work/keyword")', not 'AB'"
 
 # A 1 MiB keyword.
 repeat 'SCHLUESSELWORT' $((2 << 20)) >"$work/words"
