@@ -207,6 +207,8 @@ Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted, Grou
   return {from, from + length};
 }
 
+// Positions all, in the order of the declaration, which names each.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 Span MemoText::Drop(std::size_t from, std::size_t to, std::string inserted, std::size_t typedAt,
                     std::size_t droppedAt) {
   const Span span = Edit(from, to, std::move(inserted));

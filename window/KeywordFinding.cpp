@@ -41,8 +41,8 @@ std::optional<KeywordFinding> FindKeyword(std::string_view ciphertext, analysis:
   return finding;
 }
 
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a text and its keyword, as the cipher takes
-// them
+// A text and its keyword, in the order the cipher takes them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::optional<std::string> ReadPlaintext(std::string_view ciphertext, std::string_view keyword,
                                          analysis::Language language, WorkControl& control,
                                          int fromPermille) {

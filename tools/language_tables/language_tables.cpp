@@ -33,7 +33,8 @@ void Count(const std::string& codes, double weight, std::array<double, 256>& sin
   for (const char c : codes) {
     const int code = quillmar::UpperAscii(static_cast<std::uint8_t>(c));
     single[static_cast<std::size_t>(code)] += weight;
-    if (previous >= 0) pairs[static_cast<std::size_t>(previous * 256 + code)] += weight;
+    if (previous >= 0)
+      pairs[static_cast<std::size_t>(previous) * 256 + static_cast<std::size_t>(code)] += weight;
     previous = code;
   }
 }
@@ -46,7 +47,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   std::array<double, 256> single{};
-  std::vector<double> pairs(256 * 256, 0.0);
+  std::vector<double> pairs(std::size_t{256} * 256, 0.0);
   for (int f = 2; f < argc; ++f) {
     std::ifstream in(argv[f], std::ios::binary);
     std::stringstream text;
