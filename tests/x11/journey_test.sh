@@ -301,13 +301,13 @@ journey() {
     case $1 in --memcheck) marked=true ;; --app-only) app_only=true ;; --plain) ;; esac
     shift
   done
-  local name=$1 spec=$2
+  local name=$1 plan=$2
   shift 2
   journey_no=$((journey_no + 1))
   $memcheck && ! $marked && return 0
   [[ $name =~ ${QUILLMAR_JOURNEYS:-.} ]] || return 0
   local -a steps
-  IFS=';' read -ra steps <<<"$spec"
+  IFS=';' read -ra steps <<<"$plan"
   local fields="" s f
   for s in "${steps[@]}"; do
     read -ra words <<<"$s"
@@ -324,7 +324,7 @@ journey() {
     step_no=0
     # The clipboard starts each journey held by another program, unless the
     # journey sets it up itself.
-    [[ ";$spec" == *"; clip "* || ";$spec" == ";clip "* ]] ||
+    [[ ";$plan" == *"; clip "* || ";$plan" == ";clip "* ]] ||
       offer_clipboard "vorher" || give_up "journey $journey_no: the clipboard did not take its first text"
     local step
     for step in "${steps[@]}"; do
