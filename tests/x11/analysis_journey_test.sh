@@ -16,6 +16,7 @@ wait_for_copy=$(realpath "$3")
 data=$(realpath "$4")
 screenshot=${5:+$(realpath -m "$5")}
 source "$(dirname "$0")/../../tools/lib/x11.sh"
+source "$(dirname "$0")/../../tools/lib/x11_menu.sh"
 run_in_xvfb 1280x1100 "$0" "$app" "$filter" "$wait_for_copy" "$data" ${screenshot:+"$screenshot"}
 
 work=$(mktemp -d)
@@ -27,7 +28,7 @@ fail() {
   exit 1
 }
 
-start_window_manager
+start_window_manager clicks-through
 "$app" &
 pid=$!
 wid=$(find_window Quillmar) || fail "no window appeared"
@@ -55,30 +56,26 @@ xdotool mousemove --window "$wid" "${memo1[@]}" "${click[@]}" key ctrl+a ctrl+v
 sleep 0.3
 
 # The context menu, and in it the entry, the last one, by the mouse.
-before=$(xdotool search --onlyvisible --name '' 2>/dev/null | sort)
-xdotool mousemove --window "$wid" "${memo1[@]}" click 3
-menu=""
-for _ in $(seq 50); do
-  menu=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name '' 2>/dev/null | sort) | head -n 1)
-  [ -n "$menu" ] && break
-  sleep 0.1
-done
-[ -n "$menu" ] || fail "no context menu opened"
+menu=$(open_menu "$pid" "$wid" "${memo1[@]}") || fail "no context menu opened"
 sleep 0.5 # until the menu stands at its place and size and takes the mouse
 eval "$(xdotool getwindowgeometry --shell "$menu")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 14)) sleep 0.5 "${click[@]}"
 
 analysis=$(find_window 'Schlüsselwort ermitteln') || fail "the analysis window did not open"
-sleep 2 # the analysis of a few kilobytes takes a moment
 xdotool windowactivate --sync "$analysis" 2>/dev/null || true
-[ -z "$screenshot" ] || import -window "$analysis" "$screenshot"
-xdotool key --window "$analysis" alt+b # Übernehmen
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^Schlüsselwort ermitteln$' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name '^Schlüsselwort ermitteln$' >/dev/null 2>&1 &&
-  fail "Übernehmen did not close the analysis window"
+# Übernehmen is enabled once the analysis has found the keyword: a moment
+# for a few kilobytes, longer under a sanitizer.
+analysis_open() { visible_windows '^Schlüsselwort ermitteln$' >/dev/null; }
+taken_over() {
+  xdotool key --window "$analysis" alt+b 2>/dev/null
+  sleep 0.5
+  ! analysis_open
+}
+if [ -n "$screenshot" ]; then
+  sleep 2
+  import -window "$analysis" "$screenshot"
+fi
+wait_until taken_over || fail "Übernehmen did not close the analysis window"
 
 copy_from "${edit1[@]}" keyword
 [ "$(cat "$work/keyword")" = GEHEIM7 ] || fail "the keyword taken over is '$(cat "$work/keyword")'"

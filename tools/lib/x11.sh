@@ -34,12 +34,31 @@ start_window_manager() {
   [ -z "${config[1]:-}" ] || rm -f "${config[1]}"
 }
 
+# visible_windows TITLE-PATTERN: prints the ids of the visible windows whose
+# title matches. xdotool dies of an X error where a window goes away while it
+# looks (a menu closing), so such a search is asked again.
+visible_windows() {
+  local found errors
+  errors=$(mktemp)
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    found=$(xdotool search --onlyvisible --name "$1" 2>"$errors") || true
+    grep -q 'X Error' "$errors" || break
+    found=""
+  done
+  rm -f "$errors"
+  [ -n "$found" ] && echo "$found"
+}
+
 # find_window TITLE: prints the id of the visible window of exactly that
-# title, waiting for it up to 20 seconds; fails where none appears.
+# title, waiting for it up to 20 seconds (more where $x11_patience says so);
+# fails where none appears.
 find_window() {
-  local wid
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
-  [ -n "$wid" ] && echo "$wid"
+  local end=$((SECONDS + ${x11_patience:-20})) found
+  until found=$(visible_windows "^$1\$"); do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+  head -n 1 <<<"$found"
 }
 
 # control_rect ARRAY NAME: sets ARRAY to (LEFT TOP WIDTH HEIGHT), the place
