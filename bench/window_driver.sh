@@ -13,7 +13,7 @@ cleanup() {
 }
 # The window is activated once and clicks then go straight to it: keys sent
 # after a click come after it on a busy machine too.
-start_window_manager clicks-through
+start_window_manager
 trap cleanup EXIT
 
 fail() {

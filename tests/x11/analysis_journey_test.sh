@@ -28,11 +28,11 @@ fail() {
   exit 1
 }
 
-start_window_manager clicks-through
+start_window_manager
 "$app" &
 pid=$!
 wid=$(find_window Quillmar) || fail "no window appeared"
-xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+activate "$wid"
 sleep 0.5
 
 control_place memo1 Memo1
@@ -62,7 +62,7 @@ eval "$(xdotool getwindowgeometry --shell "$menu")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 14)) sleep 0.5 "${click[@]}"
 
 analysis=$(find_window 'Schlüsselwort ermitteln') || fail "the analysis window did not open"
-xdotool windowactivate --sync "$analysis" 2>/dev/null || true
+activate "$analysis"
 # Übernehmen is enabled once the analysis has found the keyword: a moment
 # for a few kilobytes, longer under a sanitizer.
 analysis_open() { visible_windows '^Schlüsselwort ermitteln$' >/dev/null; }
@@ -76,6 +76,7 @@ if [ -n "$screenshot" ]; then
   import -window "$analysis" "$screenshot"
 fi
 wait_until taken_over || fail "Übernehmen did not close the analysis window"
+activate "$wid"
 
 copy_from "${edit1[@]}" keyword
 [ "$(cat "$work/keyword")" = GEHEIM7 ] || fail "the keyword taken over is '$(cat "$work/keyword")'"

@@ -45,7 +45,11 @@ char_x() { echo $(($1 + 7 + ($2 * 96 + 24) / 10)); } # MEMO_LEFT N: left quarter
 line_y() { echo $(($1 + 15)); }
 
 # Moves the pointer to a place in a window.
-point() { xdotool mousemove --window "$1" "$2" "$3"; sleep 0.1; }
+point() {
+  activate "$1"
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.1
+}
 double_click() {
   point "$wid" "$(char_x "${memo1[0]}" "$1")" "$(line_y "${memo1[1]}")"
   xdotool click --repeat 2 --delay 80 1

@@ -23,7 +23,8 @@
 # A picture of the screen goes to SHOTS_DIRECTORY at each failure, and at each
 # menu the real window opens where QUILLMAR_JOURNEY_SHOTS=1. Where
 # QUILLMAR_JOURNEYS holds a pattern, only the journeys whose names match it
-# run (the buttons' journeys go on from one another).
+# run, and where it holds "!" and a pattern, only those whose names do not
+# (the buttons' journeys go on from one another: keep them together).
 #
 # A place is two numbers, split into two arguments on purpose.
 # shellcheck disable=SC2046
@@ -117,6 +118,7 @@ xdotool windowmove --sync "$app_wid" 0 0
 use_side() {
   side=$1
   if [ "$side" = app ]; then W=$app_wid P=$app_pid; else W=$oracle_wid P=$oracle_pid; fi
+  activate "$W"
 }
 
 # Places in a field, in client pixels: the middle of character N of the
@@ -305,7 +307,12 @@ journey() {
   shift 2
   journey_no=$((journey_no + 1))
   $memcheck && ! $marked && return 0
-  [[ $name =~ ${QUILLMAR_JOURNEYS:-.} ]] || return 0
+  local wanted=${QUILLMAR_JOURNEYS:-.}
+  if [[ $wanted == '!'* ]]; then
+    [[ $name =~ ${wanted#!} ]] && return 0
+  else
+    [[ $name =~ $wanted ]] || return 0
+  fi
   local -a steps
   IFS=';' read -ra steps <<<"$plan"
   local fields="" s f

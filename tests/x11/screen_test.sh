@@ -12,13 +12,14 @@ source "$(dirname "$0")/../../tools/lib/testing.sh"
 
 app=$(realpath "$1")
 shots=${2:+$(realpath -m "$2")}
-lib=$(realpath "$(dirname "$0")/../../tools/lib/x11.sh")
+tools=$(realpath "$(dirname "$0")/../../tools")
+lib=$tools/lib/x11.sh
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
 check() { # WIDTH HEIGHT SCALE CLIENT-SIZE-OR-DASH
   local width=$1 height=$2 scale=$3 client=$4
-  xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -s "$app" "$width" "$height" "$scale" "$shots" \
+  "$tools/xvfb.sh" "${width}x${height}" bash -s "$app" "$width" "$height" "$scale" "$shots" \
     "$lib" "$client" <<'SESSION'
 set -euo pipefail
 app=$1 width=$2 height=$3 scale=$4 shots=$5 client=$7

@@ -2,36 +2,43 @@
 # window manager, finding the window, and the places of its controls, read
 # from the form description. Sourced by tests/x11/ and bench/.
 
+x11_tools=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
+
 # run_in_xvfb WIDTHxHEIGHT SCRIPT ARGS...: runs the calling script again
 # within a virtual X server of that size, unless it runs in one already;
 # there, the programs meet X11 whatever platform the caller's environment
 # names.
 run_in_xvfb() {
   if [ -z "${QUILLMAR_IN_XVFB:-}" ]; then
-    QUILLMAR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 ${1}x24" "${@:2}"
+    QUILLMAR_IN_XVFB=1 exec "$x11_tools/xvfb.sh" "$1" "${@:2}"
   fi
   export QT_QPA_PLATFORM=xcb
   unset WAYLAND_DISPLAY
 }
 
 # Starts the openbox window manager, its process id in $wm, and gives it a
-# second to take the screen. With "clicks-through" it binds nothing to a
-# click within a window: otherwise it holds each such click until it has
-# focused and raised that window, while keys pressed meanwhile go on, so that
-# on a busy machine the keys a driver sends after a click overtake it and
-# reach the control focused before.
+# second to take the screen. It binds nothing to a click within a window
+# (scripts activate the window they drive themselves): where it does, it holds
+# each such click until it has focused and raised that window, while keys
+# pressed meanwhile go on, so that on a busy machine the keys a script sends
+# after a click overtake it and reach the control focused before.
 start_window_manager() {
-  local config=()
-  if [ "${1:-}" = clicks-through ]; then
-    config=(--config-file "$(mktemp)")
-    awk '/<context name="Client">/ { print; skip = 1; next }
-         skip && /<\/context>/ { skip = 0 }
-         !skip' /etc/xdg/openbox/rc.xml >"${config[1]}"
-  fi
-  openbox --sm-disable "${config[@]}" >/dev/null 2>&1 &
+  local config
+  config=$(mktemp)
+  awk '/<context name="Client">/ { print; skip = 1; next }
+       skip && /<\/context>/ { skip = 0 }
+       !skip' /etc/xdg/openbox/rc.xml >"$config"
+  openbox --sm-disable --config-file "$config" >/dev/null 2>&1 &
   wm=$!
   sleep 1
-  [ -z "${config[1]:-}" ] || rm -f "${config[1]}"
+  rm -f "$config"
+}
+
+# activate WINDOW: makes the window the active one, where it is not, as a
+# click on it would on a desktop.
+activate() {
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] ||
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
 }
 
 # visible_windows TITLE-PATTERN: prints the ids of the visible windows whose
@@ -93,7 +100,7 @@ start_program() {
   "$app" "$@" &
   pid=$!
   wid=$(find_window Quillmar) || fail "no window appeared"
-  xdotool windowfocus --sync "$wid"
+  activate "$wid"
 }
 
 # click X Y: clicks at a place within the window, given in its client pixels.
