@@ -15,6 +15,7 @@
 #include "LineWrap.h"
 #include "MemoKeys.h"
 #include "MemoText.h"
+#include "MemoView.h"
 #include "Motion.h"
 #include "PreeditLines.h"
 #include "Span.h"
@@ -170,12 +171,9 @@ class TMemo : public QFrame {
   void run(Command command);
   void moveBy(Motion motion, bool select);
   static bool takesKey(const QKeyEvent& event);
-  // Whether a vertical motion finds no line to go to.
-  bool atFirstOrLastLine(Motion motion);
 
-  // Starts a motion and returns where it takes the cursor: a vertical one
-  // keeps the x it started from (preferredX_), a page scrolls the view by
-  // as many lines as the cursor goes.
+  // Starts a motion and returns where it takes the cursor; the view works
+  // out the ones up and down.
   Caret startMotion(Motion motion);
   std::size_t stepBoundaries(std::size_t pos, int steps) const;
   void moveCursor(Caret to, bool select, CaretNews caretNews = CaretNews::IfMoved);
@@ -202,15 +200,11 @@ class TMemo : public QFrame {
   QRect textArea() const;
   // The width lines wrap at, in 1/64 pixel.
   std::int32_t wrapWidth() const { return std::max(1, textArea().width()) * 64; }
-  int fullyVisibleLines();
+  // The view, told the memo's geometry as it is now.
+  MemoView& view();
   std::size_t cursorLine();
-  std::size_t lineOf(Caret caret);
-  // The visual line at height `y` in the memo, above or below the view too,
-  // maybe past the text's last line; none above its first.
-  std::optional<std::size_t> lineAtY(int y);
-  // That line, where the text has it.
-  std::optional<LineWrap::Line> textLineAtY(int y);
   QRect cursorRect();
+  // Where `caret` is drawn; the cursor within a preedit where one shows.
   QRect caretRect(Caret caret);
 
   // The mouse: selecting by pointer extends the selection by characters, or
@@ -233,7 +227,7 @@ class TMemo : public QFrame {
   void tellChange(std::size_t from, const QString& removed, std::size_t insertedLength,
                   CaretNews caretNews = CaretNews::IfMoved);
   void tellCursor(CaretNews caretNews = CaretNews::IfMoved);
-  void scrollTo(std::size_t topLine);
+  void scrollBy(std::ptrdiff_t lines);
   void ensureCursorVisible();
   void showCursorNow();
 
@@ -241,11 +235,10 @@ class TMemo : public QFrame {
   LineWrap wrap_;
   std::unique_ptr<MemoRenderer> renderer_;
   TStrings lines_{*this};
+  MemoView view_{text_, wrap_};
 
   Caret caret_;
   std::size_t anchor_ = 0;
-  std::int64_t preferredX_ = -1;  // kept while moving up and down
-  std::size_t topLine_ = 0;
   // The text an input method is composing at the cursor, as the codes it
   // would commit: shown laid into the text, not yet part of it.
   struct Preedit {
