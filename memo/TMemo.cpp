@@ -1,11 +1,7 @@
 #include "TMemo.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QKeySequence>
-#include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
@@ -28,8 +24,6 @@ namespace {
 
 // Between the frame and the text, as in Qt's own text fields.
 constexpr int kMargin = 4;
-
-using Key = QKeySequence::StandardKey;
 
 }  // namespace
 
@@ -181,64 +175,6 @@ void TMemo::drop(Span replaced, std::string codes, std::size_t typedAt, std::siz
 }
 
 void TMemo::Replace(Span span, std::string codes) { edit(span.start, span.end, std::move(codes)); }
-
-QString TMemo::shownToScreenReader(Span span) const {
-  if (!QAccessible::isActive()) return {};
-  return codepage::fromSingleByte(
-      std::string_view(text_.Codes()).substr(span.start, span.Length()));
-}
-
-void TMemo::tellChange(std::size_t from, const QString& removed, std::size_t insertedLength,
-                       CaretNews caretNews) {
-  if (!QAccessible::isActive()) {
-    tellCursor(caretNews);
-    return;
-  }
-  // One event for the change, as Qt's text field sends it: a replacement as
-  // an update, else an insertion or a removal.
-  const int offset = text_.ShownOffset(from);
-  const QString inserted = shownToScreenReader({from, from + insertedLength});
-  if (!removed.isEmpty() && !inserted.isEmpty()) {
-    QAccessibleTextUpdateEvent event(this, offset, removed, inserted);
-    QAccessible::updateAccessibility(&event);
-  } else if (!removed.isEmpty()) {
-    QAccessibleTextRemoveEvent event(this, offset, removed);
-    QAccessible::updateAccessibility(&event);
-  } else if (!inserted.isEmpty()) {
-    QAccessibleTextInsertEvent event(this, offset, inserted);
-    QAccessible::updateAccessibility(&event);
-  }
-  tellCursor(caretNews);
-}
-
-void TMemo::tellCursor(CaretNews caretNews) {
-  // As Qt's text field tells them: the cursor where it moved, the selection
-  // where it changed and was or is one (its end told as an empty one at the
-  // cursor); the selection first where the two are set together.
-  const bool moved = caret_.pos != toldCursor_;
-  const bool hadSelection = toldCursor_ != toldAnchor_;
-  const bool selectionChanged =
-      (moved || anchor_ != toldAnchor_) && (hasSelection() || hadSelection);
-  toldCursor_ = caret_.pos;
-  toldAnchor_ = anchor_;
-  if (!QAccessible::isActive()) return;
-  const bool tellsCaret =
-      caretNews == CaretNews::Always ||
-      ((caretNews == CaretNews::IfMoved || caretNews == CaretNews::AfterSelection) && moved);
-  const auto tellSelection = [&] {
-    if (!selectionChanged) return;
-    const Span selected = Selection();
-    QAccessibleTextSelectionEvent event(this, text_.ShownOffset(selected.start),
-                                        text_.ShownOffset(selected.end));
-    QAccessible::updateAccessibility(&event);
-  };
-  if (caretNews == CaretNews::AfterSelection) tellSelection();
-  if (tellsCaret) {
-    QAccessibleTextCursorEvent cursor(this, text_.ShownOffset(caret_.pos));
-    QAccessible::updateAccessibility(&cursor);
-  }
-  if (caretNews != CaretNews::AfterSelection) tellSelection();
-}
 
 void TMemo::afterChange(std::size_t from) {
   // A code may pair with the one before it, so the line that holds that one
@@ -633,61 +569,6 @@ void TMemo::wheelEvent(QWheelEvent* event) {
   }
   if (lines != 0) scrollBy(-lines);
   event->accept();
-}
-
-QMenu* TMemo::CreateStandardContextMenu() {
-  // Qt's own texts for a text field's menu, in the user's language.
-  const auto label = [](const char* text, Key key) {
-    return QCoreApplication::translate("QWidgetTextControl", text) + u'\t' +
-           QKeySequence(key).toString(QKeySequence::NativeText);
-  };
-  // A command from the menu runs outside the memo's own events: one that
-  // runs out of memory is caught here, before it reaches Qt's code.
-  const auto guarded = [this](auto command) {
-    return [this, command] {
-      try {
-        command();
-      } catch (const std::bad_alloc&) {
-        ui::ReportOutOfMemory(window(), ui::OutOfMemoryOutcome::Aborted);
-      }
-    };
-  };
-  const bool selected = hasSelection();
-  auto* menu = new QMenu(this);
-  menu->addAction(label("&Undo", Key::Undo), this, guarded([this] { Undo(); }))
-      ->setEnabled(text_.CanUndo());
-  menu->addAction(label("&Redo", Key::Redo), this, guarded([this] { Redo(); }))
-      ->setEnabled(text_.CanRedo());
-  menu->addSeparator();
-  menu->addAction(label("Cu&t", Key::Cut), this, guarded([this] { CutToClipboard(); }))
-      ->setEnabled(selected);
-  menu->addAction(label("&Copy", Key::Copy), this, guarded([this] { CopyToClipboard(); }))
-      ->setEnabled(selected);
-  const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-  menu->addAction(label("&Paste", Key::Paste), this, guarded([this] { PasteFromClipboard(); }))
-      ->setEnabled(clipboard && clipboard->hasText() && !clipboard->text().isEmpty());
-  menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this,
-                  guarded([this] {
-                    if (hasSelection()) edit(Selection().start, Selection().end, {});
-                  }))
-      ->setEnabled(selected);
-  menu->addSeparator();
-  menu->addAction(label("Select All", Key::SelectAll), this, guarded([this] { SelectAll(); }))
-      ->setEnabled(text_.Size() > 0);
-  return menu;
-}
-
-void TMemo::contextMenuEvent(QContextMenuEvent* event) {
-  // As Qt's text field opens it: the menu does not wait, and it goes when it
-  // closes, or with the memo should that go first.
-  QMenu* menu = CreateStandardContextMenu();
-  // The commands the owner gave the memo (QWidget::addAction) follow its own.
-  if (!actions().isEmpty()) {
-    menu->addSeparator();
-    menu->addActions(actions());
-  }
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(event->globalPos());
 }
 
 // Focus and timers ----------------------------------------------------------------------
