@@ -45,13 +45,14 @@ std::optional<LineWrap::Line> MemoView::TextLineAtY(int y) {
   return wrap_.LineAt(text_.Codes(), *line);
 }
 
-Caret MemoView::CaretAt(int x, int y) {
-  const std::optional<LineWrap::Line> line = TextLineAtY(y);
-  if (!line) return {y < geometry_.top ? 0 : text_.Size()};
+Caret MemoView::CaretAt(QPoint point) {
+  const std::optional<LineWrap::Line> line = TextLineAtY(point.y());
+  if (!line) return {point.y() < geometry_.top ? 0 : text_.Size()};
   return CaretAtX(wrap_.CodeAdvances(), text_.Codes(), *line,
-                  std::int64_t{x - geometry_.left} * 64);
+                  std::int64_t{point.x() - geometry_.left} * 64);
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a line and an x across it
 QRect MemoView::CaretRectAt(std::size_t line, std::int64_t x) const {
   const Geometry& g = geometry_;
   const std::int64_t row = static_cast<std::int64_t>(line) - static_cast<std::int64_t>(topLine_);

@@ -7,6 +7,7 @@
 // its top left corner at 0,0, worked out from the lines as they wrap and the
 // codes' advances alone: no widget, no font.
 
+#include <QPoint>
 #include <QRect>
 #include <cstddef>
 #include <cstdint>
@@ -52,9 +53,9 @@ class MemoView {
   std::optional<std::size_t> LineAtY(int y) const;
   // That line, where the text has it.
   std::optional<LineWrap::Line> TextLineAtY(int y);
-  // The cursor nearest to the point (x, y). Above the text's first line is
-  // its start and below its last line its end, wherever the point is across.
-  Caret CaretAt(int x, int y);
+  // The cursor nearest to `point`. Above the text's first line is its start
+  // and below its last line its end, wherever the point is across.
+  Caret CaretAt(QPoint point);
 
   // Where a cursor `x` pixels into `line` is drawn; one far out of view
   // just above or below the memo.

@@ -340,7 +340,7 @@ void TMemo::moveCursor(Caret to, bool select, CaretNews caretNews) {
 
 // Geometry --------------------------------------------------------------------
 
-Caret TMemo::CaretAt(QPoint point) { return view().CaretAt(point.x(), point.y()); }
+Caret TMemo::CaretAt(QPoint point) { return view().CaretAt(point); }
 
 QRect TMemo::CharacterRect(std::size_t pos) { return view().CharacterRect(pos); }
 

@@ -147,8 +147,8 @@ std::optional<int> TMemo::preeditOffsetAt(QPoint point) {
   std::optional<PreeditLines> laid = preeditLines();
   const QRect area = textArea();
   if (!laid || point.y() < area.top()) return std::nullopt;
-  const std::size_t line = view_.TopLine() + static_cast<std::size_t>((point.y() - area.top()) /
-                                                                      renderer().LineHeight());
+  // Below the text area's top, the view has a line at every height.
+  const std::size_t line = *view().LineAtY(point.y());
   const std::size_t first = cursorLine();
   if (line < first) return std::nullopt;
   const std::size_t pos = CaretAtX(renderer().Advances(), laid->Codes(), laid->LineAt(line - first),

@@ -172,9 +172,9 @@ TEST(MemoView, TheLineAtAHeightAboveAndBelowTheText) {
   }
   EXPECT_EQ(view.TextLineAtY(84), std::nullopt);
   // Above the text's start is its start, below its end its end.
-  EXPECT_EQ(view.CaretAt(30, 3), Caret{0});
-  EXPECT_EQ(view.CaretAt(30, 200), Caret{30});
-  EXPECT_EQ(view.CaretAt(17, 15), Caret{5});
+  EXPECT_EQ(view.CaretAt({30, 3}), Caret{0});
+  EXPECT_EQ(view.CaretAt({30, 200}), Caret{30});
+  EXPECT_EQ(view.CaretAt({17, 15}), Caret{5});
 
   // With line 5 on top: the top margin still shows line 5; above the memo
   // the lines before it go on up from the text area's top, line 4 from
