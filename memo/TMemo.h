@@ -281,7 +281,7 @@ class TMemo : public QFrame {
 
   QBasicTimer blinkTimer_;
   bool cursorShown_ = false;
-  // What turned the wheel less than a line, kept for its next turn the same way.
+  // What the wheel turned short of a line, kept for its next turn the same way.
   int wheelDelta_ = 0;
 
   // ---- TMemoInputMethod.cpp, and painting in TMemo.cpp ----------------------
@@ -302,8 +302,8 @@ class TMemo : public QFrame {
   // Whether the left button, held, selects as the pointer moves.
   bool dragging_ = false;
   QPoint dragPoint_;  // where the pointer or the dragged text was last
-  // A second click within it and near where the double click was makes a
-  // triple click.
+  // Started by a double click: a click near where it was, before the timer
+  // runs out, is a triple click.
   QBasicTimer tripleClickTimer_;
   QPoint tripleClickPoint_;
   // What the last double or triple click took, while the selection grows by
