@@ -37,6 +37,7 @@ class LineWrap {
 
   // Sets the advance of every code and the width lines wrap at; forgets all lines.
   void SetMetrics(const Advances& advances, std::int32_t width);
+  const Advances& CodeAdvances() const { return advances_; }
 
   // The text changed from position `from` on; the lines before stay.
   void TextChanged(std::size_t from);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "Colours.h"
+#include "LinePositions.h"
 #include "SingleByteText.h"
 
 namespace quillmar::memo {
@@ -23,32 +24,6 @@ MemoRenderer::MemoRenderer(const QFont& font)
       underlinePos_(QFontMetricsF(font).underlinePos()),
       underlineWidth_(std::max<qreal>(1, QFontMetricsF(font).lineWidth())) {}
 
-std::int64_t MemoRenderer::XOf(std::string_view codes, const LineWrap::Line& line,
-                               std::size_t pos) const {
-  const LineWrap::Advances& advances = glyphs_.Advances();
-  std::int64_t x = 0;
-  const std::size_t end = std::min(pos, line.end);
-  for (std::size_t i = line.start; i < end; ++i)
-    x += advances[static_cast<unsigned char>(codes[i])];
-  return x;
-}
-
-Caret MemoRenderer::CaretAtX(std::string_view codes, const LineWrap::Line& line,
-                             std::int64_t x) const {
-  const LineWrap::Advances& advances = glyphs_.Advances();
-  std::int64_t left = 0;
-  for (std::size_t i = line.start; i < line.end; ++i) {
-    const std::int32_t advance = advances[static_cast<unsigned char>(codes[i])];
-    if (left + advance / 2 > x) return {i};
-    left += advance;
-  }
-  if (line.last || line.end != line.next) return {line.end};
-  // Past a line that wraps after a space, the cursor stands before that
-  // space, on this line; where a word breaks, at the line's very end.
-  if (line.end > line.start && codes[line.end - 1] == ' ') return {line.end - 1};
-  return {line.end, true};
-}
-
 void MemoRenderer::PaintLine(QPainter& painter, std::string_view codes, const LineWrap::Line& line,
                              Span selection, const QRect& area, int top,
                              const QPalette& colours) const {
@@ -63,8 +38,8 @@ void MemoRenderer::PaintLine(QPainter& painter, std::string_view codes, const Li
   const bool breakSelected = !selected.Empty() && line.next > line.end &&
                              selected.start <= line.end && selected.end >= line.next;
   if (selStart < selEnd || breakSelected) {
-    const std::int64_t x0 = XOf(codes, line, selStart) / 64;
-    std::int64_t x1 = XOf(codes, line, selEnd) / 64;
+    const std::int64_t x0 = XOf(advances, codes, line, selStart) / 64;
+    std::int64_t x1 = XOf(advances, codes, line, selEnd) / 64;
     if (breakSelected) x1 += advances[' '] / 64;
     painter.fillRect(
         QRect(area.left() + static_cast<int>(x0), top, static_cast<int>(x1 - x0), lineHeight),
@@ -140,8 +115,10 @@ void MemoRenderer::PaintUnderline(QPainter& painter, std::string_view codes,
   const std::size_t start = std::max(span.start, line.start);
   const std::size_t end = std::min(span.end, line.end);
   if (start >= end) return;
-  const qreal left = area.left() + static_cast<qreal>(XOf(codes, line, start)) / 64;
-  const qreal right = area.left() + static_cast<qreal>(XOf(codes, line, end)) / 64;
+  const qreal left =
+      area.left() + static_cast<qreal>(XOf(glyphs_.Advances(), codes, line, start)) / 64;
+  const qreal right =
+      area.left() + static_cast<qreal>(XOf(glyphs_.Advances(), codes, line, end)) / 64;
   const qreal y = top + glyphs_.Ascent() + underlinePos_;
   painter.fillRect(QRectF(left, y, right - left, underlineWidth_), colours.color(QPalette::Text));
 }

@@ -1,11 +1,7 @@
 #include "TMemo.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QKeySequence>
-#include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,6 +11,7 @@
 #include <utility>
 
 #include "BusyCursor.h"
+#include "LinePositions.h"
 #include "MemoKeys.h"
 #include "MemoRenderer.h"
 #include "OutOfMemory.h"
@@ -27,8 +24,6 @@ namespace {
 
 // Between the frame and the text, as in Qt's own text fields.
 constexpr int kMargin = 4;
-
-using Key = QKeySequence::StandardKey;
 
 }  // namespace
 
@@ -68,23 +63,27 @@ LineWrap& TMemo::wrap() {
   return wrap_;
 }
 
+MemoView& TMemo::view() {
+  const int lineHeight = renderer().LineHeight();
+  const QRect area = textArea();
+  view_.SetGeometry({area.left(), area.top(), area.width(), area.height(), height(), lineHeight,
+                     style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this)});
+  return view_;
+}
+
 void TMemo::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  renderer_.reset();   // the lines wrap at the new width
-  scrollTo(topLine_);  // and fewer of them may be left below the top one
+  renderer_.reset();  // the lines wrap at the new width
+  scrollBy(0);        // and fewer of them may be left below the top one
 }
 
 void TMemo::changeEvent(QEvent* event) {
   QFrame::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
     renderer_.reset();
-    scrollTo(topLine_);
+    scrollBy(0);
   }
   update();
-}
-
-int TMemo::fullyVisibleLines() {
-  return std::max(1, textArea().height() / renderer().LineHeight());
 }
 
 // Reading -------------------------------------------------------------------
@@ -106,7 +105,7 @@ void TMemo::assignByProgram(std::string codes) {
   text_.Assign(std::move(codes));
   caret_ = {};
   anchor_ = 0;
-  topLine_ = 0;
+  view_.ScrollToStart();
   preedit_ = {};  // the text it was composed in is gone
   afterChange(0);
   update();
@@ -136,7 +135,7 @@ void TMemo::appendLineByProgram(std::string_view line) {
 template <typename Step>
 void TMemo::change(Span takes, CaretNews caretNews, Step step, std::optional<std::size_t> caretAt) {
   const QRect oldCursor = cursorRect();
-  const std::size_t oldTop = topLine_;
+  const std::size_t oldTop = view_.TopLine();
   const QString removed = shownToScreenReader(takes);
   // Where memory runs out in the step, nothing has changed.
   const Span span = step();
@@ -158,7 +157,7 @@ void TMemo::edit(std::size_t from, std::size_t to, std::string codes, MemoText::
                  CaretNews caretNews) {
   change({from, to}, caretNews, [&] {
     const Span span = text_.Edit(from, to, std::move(codes), grouping);
-    preferredX_ = -1;
+    view_.ForgetX();
     return span;
   });
 }
@@ -169,71 +168,13 @@ void TMemo::drop(Span replaced, std::string codes, std::size_t typedAt, std::siz
       [&] {
         const Span span =
             text_.Drop(replaced.start, replaced.end, std::move(codes), typedAt, droppedAt);
-        preferredX_ = -1;
+        view_.ForgetX();
         return span;
       },
       typedAt);
 }
 
 void TMemo::Replace(Span span, std::string codes) { edit(span.start, span.end, std::move(codes)); }
-
-QString TMemo::shownToScreenReader(Span span) const {
-  if (!QAccessible::isActive()) return {};
-  return codepage::fromSingleByte(
-      std::string_view(text_.Codes()).substr(span.start, span.Length()));
-}
-
-void TMemo::tellChange(std::size_t from, const QString& removed, std::size_t insertedLength,
-                       CaretNews caretNews) {
-  if (!QAccessible::isActive()) {
-    tellCursor(caretNews);
-    return;
-  }
-  // One event for the change, as Qt's text field sends it: a replacement as
-  // an update, else an insertion or a removal.
-  const int offset = text_.ShownOffset(from);
-  const QString inserted = shownToScreenReader({from, from + insertedLength});
-  if (!removed.isEmpty() && !inserted.isEmpty()) {
-    QAccessibleTextUpdateEvent event(this, offset, removed, inserted);
-    QAccessible::updateAccessibility(&event);
-  } else if (!removed.isEmpty()) {
-    QAccessibleTextRemoveEvent event(this, offset, removed);
-    QAccessible::updateAccessibility(&event);
-  } else if (!inserted.isEmpty()) {
-    QAccessibleTextInsertEvent event(this, offset, inserted);
-    QAccessible::updateAccessibility(&event);
-  }
-  tellCursor(caretNews);
-}
-
-void TMemo::tellCursor(CaretNews caretNews) {
-  // As Qt's text field tells them: the cursor where it moved, the selection
-  // where it changed and was or is one (its end told as an empty one at the
-  // cursor); the selection first where the two are set together.
-  const bool moved = caret_.pos != toldCursor_;
-  const bool hadSelection = toldCursor_ != toldAnchor_;
-  const bool selectionChanged =
-      (moved || anchor_ != toldAnchor_) && (hasSelection() || hadSelection);
-  toldCursor_ = caret_.pos;
-  toldAnchor_ = anchor_;
-  if (!QAccessible::isActive()) return;
-  const bool tellsCaret =
-      caretNews == CaretNews::Always ||
-      ((caretNews == CaretNews::IfMoved || caretNews == CaretNews::AfterSelection) && moved);
-  const auto tellSelection = [&] {
-    if (!selectionChanged) return;
-    const Span selected = Selection();
-    QAccessibleTextSelectionEvent event(this, text_.ShownOffset(selected.start),
-                                        text_.ShownOffset(selected.end));
-    QAccessible::updateAccessibility(&event);
-  };
-  if (caretNews == CaretNews::AfterSelection) tellSelection();
-  if (tellsCaret) {
-    QAccessibleTextCursorEvent cursor(this, text_.ShownOffset(caret_.pos));
-    QAccessible::updateAccessibility(&cursor);
-  }
-  if (caretNews != CaretNews::AfterSelection) tellSelection();
-}
 
 void TMemo::afterChange(std::size_t from) {
   // A code may pair with the one before it, so the line that holds that one
@@ -246,7 +187,8 @@ void TMemo::afterChange(std::size_t from) {
 void TMemo::showChange(std::size_t from, QRect oldCursor, std::size_t oldTop) {
   ensureCursorVisible();
   showCursorNow();
-  if (topLine_ != oldTop) {
+  const std::size_t topLine = view_.TopLine();
+  if (topLine != oldTop) {
     update();
     return;
   }
@@ -256,9 +198,9 @@ void TMemo::showChange(std::size_t from, QRect oldCursor, std::size_t oldTop) {
   const std::size_t line = wrap().LineOf(text_.Codes(), from);
   const std::size_t first = line > 0 ? line - 1 : 0;
   const QRect contents = contentsRect();
-  const int top = first <= topLine_ ? contents.top()
-                                    : textArea().top() + static_cast<int>(first - topLine_) *
-                                                             renderer().LineHeight();
+  const int top = first <= topLine ? contents.top()
+                                   : textArea().top() + static_cast<int>(first - topLine) *
+                                                            renderer().LineHeight();
   update(QRect(contents.left(), top, contents.width(), contents.bottom() - top + 1));
 }
 
@@ -343,17 +285,7 @@ void TMemo::setPrimarySelection() const {
 
 // Cursor movement -------------------------------------------------------------
 
-std::size_t TMemo::cursorLine() { return lineOf(caret_); }
-
-std::size_t TMemo::lineOf(Caret caret) {
-  const std::string& codes = text_.Codes();
-  const std::size_t line = wrap().LineOf(codes, caret.pos);
-  if (caret.atLineEnd && line > 0) {
-    const LineWrap::Line above = wrap_.LineAt(codes, line - 1);
-    if (above.next == caret.pos && above.end == caret.pos) return line - 1;
-  }
-  return line;
-}
+std::size_t TMemo::cursorLine() { return view().LineOf(caret_); }
 
 Caret TMemo::startMotion(Motion motion) {
   const std::string& codes = text_.Codes();
@@ -379,26 +311,8 @@ Caret TMemo::startMotion(Motion motion) {
     case Motion::PreviousLine:
     case Motion::NextLine:
     case Motion::PreviousPage:
-    case Motion::NextPage: {
-      const std::size_t current = cursorLine();
-      const bool page = motion == Motion::PreviousPage || motion == Motion::NextPage;
-      const std::size_t step = page ? static_cast<std::size_t>(fullyVisibleLines()) : 1;
-      std::size_t line = current;
-      if (motion == Motion::PreviousLine || motion == Motion::PreviousPage) {
-        line = current >= step ? current - step : 0;
-      } else {
-        line = std::max<std::size_t>(wrap().LineCountUpTo(codes, current + step + 1), 1) - 1;
-        line = std::min(line, current + step);
-      }
-      if (line == current && !page) return {caret_.pos};
-      if (preferredX_ < 0)
-        preferredX_ = renderer().XOf(codes, wrap().LineAt(codes, current), caret_.pos);
-      if (page) {
-        const std::size_t shift = line > current ? line - current : current - line;
-        scrollTo(line > current ? topLine_ + shift : (topLine_ > shift ? topLine_ - shift : 0));
-      }
-      return renderer().CaretAtX(codes, wrap().LineAt(codes, line), preferredX_);
-    }
+    case Motion::NextPage:
+      return view().Move(caret_, motion);
     case Motion::TextStart:
       return {0};
     case Motion::TextEnd:
@@ -426,53 +340,9 @@ void TMemo::moveCursor(Caret to, bool select, CaretNews caretNews) {
 
 // Geometry --------------------------------------------------------------------
 
-std::optional<std::size_t> TMemo::lineAtY(int y) {
-  const QRect area = textArea();
-  const int lineHeight = renderer().LineHeight();
-  // Within the memo's top margin is the top line, unless that is the text's
-  // first, above which nothing is; above the memo, as a drag goes there,
-  // are the lines before it.
-  const int below = y - area.top();
-  if (below < 0 && topLine_ == 0) return std::nullopt;
-  int row = 0;
-  if (below >= 0) {
-    row = below / lineHeight;
-  } else if (y < 0) {
-    row = -((lineHeight - 1 - below) / lineHeight);
-  }
-  if (row >= 0) return topLine_ + static_cast<std::size_t>(row);
-  const auto up = static_cast<std::size_t>(-row);
-  if (up > topLine_) return std::nullopt;
-  return topLine_ - up;
-}
+Caret TMemo::CaretAt(QPoint point) { return view().CaretAt(point); }
 
-std::optional<LineWrap::Line> TMemo::textLineAtY(int y) {
-  const std::optional<std::size_t> line = lineAtY(y);
-  if (!line || wrap().LineCountUpTo(text_.Codes(), *line + 1) <= *line) return std::nullopt;
-  return wrap_.LineAt(text_.Codes(), *line);
-}
-
-Caret TMemo::CaretAt(QPoint point) {
-  // Above the text's first line is its start and below its last line its
-  // end, as Qt's text field finds them, wherever the pointer is across.
-  const std::optional<LineWrap::Line> line = textLineAtY(point.y());
-  if (!line) return {point.y() < textArea().top() ? 0 : text_.Size()};
-  return renderer().CaretAtX(text_.Codes(), *line,
-                             std::int64_t{point.x() - textArea().left()} * 64);
-}
-
-QRect TMemo::CharacterRect(std::size_t pos) {
-  const QRect area = textArea();
-  const std::size_t line = wrap().LineOf(text_.Codes(), pos);
-  const LineWrap::Line found = wrap_.LineAt(text_.Codes(), line);
-  const std::int64_t x = renderer().XOf(text_.Codes(), found, pos);
-  const std::int64_t advance =
-      pos < found.end ? renderer().Advances()[static_cast<unsigned char>(text_.Codes()[pos])] : 0;
-  const std::int64_t row = static_cast<std::int64_t>(line) - static_cast<std::int64_t>(topLine_);
-  return QRect(area.left() + static_cast<int>(x / 64),
-               area.top() + static_cast<int>(row * renderer().LineHeight()),
-               static_cast<int>(advance / 64), renderer().LineHeight());
-}
+QRect TMemo::CharacterRect(std::size_t pos) { return view().CharacterRect(pos); }
 
 Span TMemo::VisualLineAt(std::size_t pos) {
   const LineWrap::Line line = wrap().LineAt(text_.Codes(), wrap_.LineOf(text_.Codes(), pos));
@@ -482,45 +352,24 @@ Span TMemo::VisualLineAt(std::size_t pos) {
 QRect TMemo::cursorRect() { return caretRect(caret_); }
 
 QRect TMemo::caretRect(Caret caret) {
-  const QRect area = textArea();
-  std::size_t line = lineOf(caret);
-  std::int64_t x = 0;
+  MemoView& shown = view();
   std::optional<PreeditLines> laid;
   if (caret == caret_) laid = preeditLines();
-  if (laid) {
-    // Within the preedit, where the input method puts the cursor.
-    const std::size_t pos = laid->PreeditStart() + preedit_.cursor;
-    const std::size_t below = laid->LineOf(pos);
-    x = renderer().XOf(laid->Codes(), laid->LineAt(below), pos) / 64;
-    line += below;
-  } else {
-    x = renderer().XOf(text_.Codes(), wrap().LineAt(text_.Codes(), line), caret.pos) / 64;
-  }
-  const std::int64_t row = static_cast<std::int64_t>(line) - static_cast<std::int64_t>(topLine_);
-  const int lineHeight = renderer().LineHeight();
-  const auto top = static_cast<int>(
-      std::clamp<std::int64_t>(area.top() + row * lineHeight, -lineHeight, height()));
-  const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-  const int left = area.left() + static_cast<int>(std::min<std::int64_t>(x, area.width() - width));
-  return QRect(left, top, width, lineHeight);
+  if (!laid) return shown.CaretRect(caret);
+  // Within the preedit, where the input method puts the cursor.
+  const std::size_t pos = laid->PreeditStart() + preedit_.cursor;
+  const std::size_t below = laid->LineOf(pos);
+  const std::int64_t x = XOf(renderer().Advances(), laid->Codes(), laid->LineAt(below), pos) / 64;
+  return shown.CaretRectAt(shown.LineOf(caret) + below, x);
 }
 
-void TMemo::scrollTo(std::size_t topLine) {
-  const std::size_t visible = static_cast<std::size_t>(fullyVisibleLines());
-  const std::size_t count = wrap().LineCountUpTo(text_.Codes(), topLine + visible);
-  const std::size_t highest = count > visible ? count - visible : 0;
-  topLine_ = std::min(topLine, highest);
+void TMemo::scrollBy(std::ptrdiff_t lines) {
+  view().ScrollBy(lines);
   update();
 }
 
 void TMemo::ensureCursorVisible() {
-  const std::size_t line = cursorLine();
-  const auto visible = static_cast<std::size_t>(fullyVisibleLines());
-  if (line < topLine_) {
-    topLine_ = line;
-  } else if (line >= topLine_ + visible) {
-    topLine_ = line - visible + 1;
-  }
+  view().Follow(caret_);
   updateMicroFocus();
 }
 
@@ -544,15 +393,16 @@ void TMemo::paintEvent(QPaintEvent* event) {
   const int lineHeight = renderer().LineHeight();
   const int firstRow = std::max(0, (dirty.top() - area.top()) / lineHeight);
   const int lastRow = std::max(0, (dirty.bottom() - area.top()) / lineHeight);
-  const std::size_t end = topLine_ + static_cast<std::size_t>(lastRow) + 1;
+  const std::size_t topLine = view_.TopLine();
+  const std::size_t end = topLine + static_cast<std::size_t>(lastRow) + 1;
   const std::size_t count = wrap().LineCountUpTo(text_.Codes(), end);
   // From the cursor's line on, a preedit shows laid into the text.
   std::optional<PreeditLines> laid = preeditLines();
   const std::size_t preeditLine = laid ? cursorLine() : count;
-  for (std::size_t line = topLine_ + static_cast<std::size_t>(firstRow);
+  for (std::size_t line = topLine + static_cast<std::size_t>(firstRow);
        line < std::min(count, preeditLine); ++line) {
     renderer().PaintLine(painter, text_.Codes(), wrap_.LineAt(text_.Codes(), line), Selection(),
-                         area, area.top() + static_cast<int>(line - topLine_) * lineHeight,
+                         area, area.top() + static_cast<int>(line - topLine) * lineHeight,
                          palette());
   }
   if (laid) {
@@ -561,8 +411,8 @@ void TMemo::paintEvent(QPaintEvent* event) {
     const std::size_t preedit = laid->PreeditStart();
     for (std::size_t row = preeditLine, below = 0; row < end; ++row, ++below) {
       const LineWrap::Line line = laid->LineAt(below);
-      if (row >= topLine_ + static_cast<std::size_t>(firstRow)) {
-        const int top = area.top() + static_cast<int>(row - topLine_) * lineHeight;
+      if (row >= topLine + static_cast<std::size_t>(firstRow)) {
+        const int top = area.top() + static_cast<int>(row - topLine) * lineHeight;
         renderer().PaintLine(painter, laid->Codes(), line, selection, area, top, palette());
         for (const Span& underlined : preedit_.underlined) {
           renderer().PaintUnderline(painter, laid->Codes(), line,
@@ -641,8 +491,8 @@ void TMemo::run(Command command) {
 }
 
 void TMemo::moveBy(Motion motion, bool select) {
-  if (!IsVertical(motion)) preferredX_ = -1;
-  if (IsVertical(motion) && atFirstOrLastLine(motion)) {
+  if (!IsVertical(motion)) view_.ForgetX();
+  if (IsVertical(motion) && view().AtFirstOrLastLine(caret_, motion)) {
     // Qt's text field goes nowhere from there, selection and all, but for
     // Shift+Up and Shift+Down, which select to the text's start or end.
     if (select && motion == Motion::PreviousLine) moveCursor({0}, true);
@@ -655,12 +505,6 @@ void TMemo::moveBy(Motion motion, bool select) {
     return;
   }
   moveCursor(startMotion(motion), select);
-}
-
-bool TMemo::atFirstOrLastLine(Motion motion) {
-  const std::size_t line = cursorLine();
-  if (motion == Motion::PreviousLine || motion == Motion::PreviousPage) return line == 0;
-  return wrap().LineCountUpTo(text_.Codes(), line + 2) == line + 1;
 }
 
 bool TMemo::takesKey(const QKeyEvent& event) {
@@ -712,7 +556,7 @@ void TMemo::wheelEvent(QWheelEvent* event) {
   // else the system's lines a notch, a part of a line kept for the next
   // turn the same way, and never more than a page at once.
   const int delta = event->angleDelta().y();
-  const int page = fullyVisibleLines();
+  const int page = view().FullyVisibleLines();
   int lines = 0;
   if (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
     lines = std::clamp(delta * page / 120, -page, page);
@@ -723,68 +567,8 @@ void TMemo::wheelEvent(QWheelEvent* event) {
     lines = std::clamp(wheelDelta_ / 120, -page, page);
     wheelDelta_ %= 120;
   }
-  if (lines > 0) {
-    const auto up = static_cast<std::size_t>(lines);
-    scrollTo(topLine_ > up ? topLine_ - up : 0);
-  } else if (lines < 0) {
-    scrollTo(topLine_ + static_cast<std::size_t>(-lines));
-  }
+  if (lines != 0) scrollBy(-lines);
   event->accept();
-}
-
-QMenu* TMemo::CreateStandardContextMenu() {
-  // Qt's own texts for a text field's menu, in the user's language.
-  const auto label = [](const char* text, Key key) {
-    return QCoreApplication::translate("QWidgetTextControl", text) + u'\t' +
-           QKeySequence(key).toString(QKeySequence::NativeText);
-  };
-  // A command from the menu runs outside the memo's own events: one that
-  // runs out of memory is caught here, before it reaches Qt's code.
-  const auto guarded = [this](auto command) {
-    return [this, command] {
-      try {
-        command();
-      } catch (const std::bad_alloc&) {
-        ui::ReportOutOfMemory(window(), ui::OutOfMemoryOutcome::Aborted);
-      }
-    };
-  };
-  const bool selected = hasSelection();
-  auto* menu = new QMenu(this);
-  menu->addAction(label("&Undo", Key::Undo), this, guarded([this] { Undo(); }))
-      ->setEnabled(text_.CanUndo());
-  menu->addAction(label("&Redo", Key::Redo), this, guarded([this] { Redo(); }))
-      ->setEnabled(text_.CanRedo());
-  menu->addSeparator();
-  menu->addAction(label("Cu&t", Key::Cut), this, guarded([this] { CutToClipboard(); }))
-      ->setEnabled(selected);
-  menu->addAction(label("&Copy", Key::Copy), this, guarded([this] { CopyToClipboard(); }))
-      ->setEnabled(selected);
-  const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-  menu->addAction(label("&Paste", Key::Paste), this, guarded([this] { PasteFromClipboard(); }))
-      ->setEnabled(clipboard && clipboard->hasText() && !clipboard->text().isEmpty());
-  menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this,
-                  guarded([this] {
-                    if (hasSelection()) edit(Selection().start, Selection().end, {});
-                  }))
-      ->setEnabled(selected);
-  menu->addSeparator();
-  menu->addAction(label("Select All", Key::SelectAll), this, guarded([this] { SelectAll(); }))
-      ->setEnabled(text_.Size() > 0);
-  return menu;
-}
-
-void TMemo::contextMenuEvent(QContextMenuEvent* event) {
-  // As Qt's text field opens it: the menu does not wait, and it goes when it
-  // closes, or with the memo should that go first.
-  QMenu* menu = CreateStandardContextMenu();
-  // The commands the owner gave the memo (QWidget::addAction) follow its own.
-  if (!actions().isEmpty()) {
-    menu->addSeparator();
-    menu->addActions(actions());
-  }
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(event->globalPos());
 }
 
 // Focus and timers ----------------------------------------------------------------------

@@ -1,5 +1,33 @@
 #pragma once
 
+// Our text field TMemo, and where each part of it lives.
+//
+// The widget, in files of its own:
+//   TMemo.cpp             the text and its changes, undo, the clipboard, keys
+//                         and editing, the cursor's motions, painting, the
+//                         wheel, focus and timers
+//   TMemoMouse.cpp        clicks, selecting by pointer, scrolling while the
+//                         pointer or dragged text is held at the edge, the
+//                         middle button, drag and drop
+//   TMemoInputMethod.cpp  input methods: their queries, their events and the
+//                         text they compose
+//   TMemoContextMenu.cpp  the context menu: its own commands, then the owner's
+//   TMemoNotify.cpp       what screen readers are told of changes, the cursor
+//                         and the selection
+//   TMemoAccessible.cpp   what screen readers read and change (its own class)
+//   TMemoTestSeam.h       what tests read of it directly
+// The parts it is made of, none of them a widget:
+//   MemoText.h            the codes, their undo history, words and paragraphs
+//   LineWrap.h            where the lines wrap; PreeditLines.h with an input
+//                         method's preedit laid in
+//   LinePositions.h       where a position stands across its line
+//   MemoView.h            the view: its top line, the line at a height, where
+//                         the cursor is drawn, motion up and down, scrolling
+//   MemoRenderer.h        painting the lines and the cursor, with the glyphs
+//                         of MemoGlyphs.h
+//   MemoKeys.h            what each key does
+//   SelectionUnits.h      what a double and a triple click take
+
 #include <QBasicTimer>
 #include <QFrame>
 #include <QPoint>
@@ -15,6 +43,7 @@
 #include "LineWrap.h"
 #include "MemoKeys.h"
 #include "MemoText.h"
+#include "MemoView.h"
 #include "Motion.h"
 #include "PreeditLines.h"
 #include "Span.h"
@@ -46,20 +75,8 @@ class TStrings {
 //
 // The memo keeps its text as codes and lays out only the lines it shows, so
 // that a text of any size, a single line of megabytes included, opens, runs
-// and takes typing at once.
-//
-// Which file holds which of its jobs:
-//   TMemo.cpp             the text and its changes, undo, the clipboard, the
-//                         keys, the cursor's motion, the view and its
-//                         geometry, painting, the wheel, the context menu,
-//                         focus and timers
-//   TMemoMouse.cpp        clicks, selecting by pointer, scrolling while the
-//                         pointer or dragged text is held at the edge, the
-//                         middle button, drag and drop
-//   TMemoInputMethod.cpp  input methods: their queries, their events and the
-//                         text they compose
-//   TMemoAccessible.cpp   what screen readers read and change (its own class)
-//   TMemoTestSeam.h       what tests read of it directly
+// and takes typing at once. The map at the top of this file tells which
+// file holds which of its jobs.
 class TMemo : public QFrame {
   Q_OBJECT
 
@@ -133,14 +150,17 @@ class TMemo : public QFrame {
   friend class TStrings;
   // Tests read what the memo shows through it, see TMemoTestSeam.h.
   friend class TMemoTestSeam;
-  QString shownText() const;
-  std::size_t lineCount();
-  std::string lineCodes(std::size_t line);
 
   // When a screen reader hears of the cursor: where it moved, before the
   // selection or after it; or where it stays too; or not at all.
   enum class CaretNews { IfMoved, AfterSelection, Always, Never };
 
+  // ---- TMemo.cpp: the text and its changes ----------------------------------
+
+  // What the memo shows, and its lines, as TMemoTestSeam reads them.
+  QString shownText() const;
+  std::size_t lineCount();
+  std::string lineCodes(std::size_t line);
   // The program's changes: not undo steps.
   void assignByProgram(std::string codes);
   void appendLineByProgram(std::string_view line);
@@ -157,12 +177,19 @@ class TMemo : public QFrame {
               std::optional<std::size_t> caretAt = std::nullopt);
   // Dropped text replaces `replaced`; see MemoText::Drop.
   void drop(Span replaced, std::string codes, std::size_t typedAt, std::size_t droppedAt);
+  // What follows every change of the text: the lines from `from` on are laid
+  // out anew, a click's unit is forgotten and the owner hears of it.
   void afterChange(std::size_t from);
   // Shows a change the user made from `from` on.
   void showChange(std::size_t from, QRect oldCursor, std::size_t oldTop);
   void insertTyped(const QString& typed);
   void deleteSelectionOr(Motion motion);
   void pasteFrom(const QMimeData* source);
+  bool hasSelection() const { return caret_.pos != anchor_; }
+  // Makes the selection X's PRIMARY selection, where the system has one.
+  void setPrimarySelection() const;
+
+  // ---- TMemo.cpp: keys and the cursor's motion ------------------------------
 
   // What the keys do, and whether a key is one the memo takes before the
   // window's shortcuts see it.
@@ -170,18 +197,36 @@ class TMemo : public QFrame {
   void run(Command command);
   void moveBy(Motion motion, bool select);
   static bool takesKey(const QKeyEvent& event);
-  // Whether a vertical motion finds no line to go to.
-  bool atFirstOrLastLine(Motion motion);
-
-  // Starts a motion and returns where it takes the cursor: a vertical one
-  // keeps the x it started from (preferredX_), a page scrolls the view by
-  // as many lines as the cursor goes.
+  // Starts a motion and returns where it takes the cursor; the view works
+  // out the ones up and down.
   Caret startMotion(Motion motion);
-  std::size_t stepBoundaries(std::size_t pos, int steps) const;
   void moveCursor(Caret to, bool select, CaretNews caretNews = CaretNews::IfMoved);
-  bool hasSelection() const { return caret_.pos != anchor_; }
-  void setPrimarySelection() const;
 
+  // ---- TMemo.cpp: geometry, the view and the cursor's blinking --------------
+
+  // The renderer and the lines are made again after a change of font or size.
+  const MemoRenderer& renderer();
+  LineWrap& wrap();
+  QRect textArea() const;
+  // The width lines wrap at, in 1/64 pixel.
+  std::int32_t wrapWidth() const { return std::max(1, textArea().width()) * 64; }
+  // The view, told the memo's geometry as it is now.
+  MemoView& view();
+  std::size_t cursorLine();
+  QRect cursorRect();
+  // Where `caret` is drawn; the cursor within a preedit where one shows.
+  QRect caretRect(Caret caret);
+  // Scrolls the view by `lines`, up where negative, and repaints.
+  void scrollBy(std::ptrdiff_t lines);
+  // Scrolls as little as shows the cursor's line, and tells input methods.
+  void ensureCursorVisible();
+  // Shows the cursor at once and starts its blinking anew.
+  void showCursorNow();
+
+  // ---- TMemoInputMethod.cpp -------------------------------------------------
+
+  // The position `steps` characters after `pos`, before it where negative.
+  std::size_t stepBoundaries(std::size_t pos, int steps) const;
   // The text around the cursor that an input method sees.
   Span surrounding() const;
   // What an input method's event does to the text, the selection and the preedit.
@@ -195,26 +240,10 @@ class TMemo : public QFrame {
   // preedit shows in the view.
   std::optional<PreeditLines> preeditLines();
 
-  // Geometry. The renderer and the lines are made again after a change of
-  // font or size.
-  const MemoRenderer& renderer();
-  LineWrap& wrap();
-  QRect textArea() const;
-  // The width lines wrap at, in 1/64 pixel.
-  std::int32_t wrapWidth() const { return std::max(1, textArea().width()) * 64; }
-  int fullyVisibleLines();
-  std::size_t cursorLine();
-  std::size_t lineOf(Caret caret);
-  // The visual line at height `y` in the memo, above or below the view too,
-  // maybe past the text's last line; none above its first.
-  std::optional<std::size_t> lineAtY(int y);
-  // That line, where the text has it.
-  std::optional<LineWrap::Line> textLineAtY(int y);
-  QRect cursorRect();
-  QRect caretRect(Caret caret);
+  // ---- TMemoMouse.cpp -------------------------------------------------------
 
-  // The mouse: selecting by pointer extends the selection by characters, or
-  // by the words or paragraphs a double or triple click took.
+  // Selecting by pointer extends the selection by characters, or by the
+  // words or paragraphs a double or triple click took.
   void extendByPointer(Caret to, int x);
   void extendByWords(std::size_t pos, int x);
   void extendByParagraphs(std::size_t pos);
@@ -226,26 +255,37 @@ class TMemo : public QFrame {
   void autoScroll();
   // Drags the selection; where it moves out, it leaves the memo.
   void startDrag();
+  // Shows where dragged text would land, or nothing.
   void showDropCaret(std::optional<Caret> caret);
+
+  // ---- TMemoNotify.cpp ------------------------------------------------------
+
   // The codes of `span` as shown, if a screen reader listens; else nothing.
   QString shownToScreenReader(Span span) const;
   // Tells a screen reader, if one listens, of a change or of the cursor.
   void tellChange(std::size_t from, const QString& removed, std::size_t insertedLength,
                   CaretNews caretNews = CaretNews::IfMoved);
   void tellCursor(CaretNews caretNews = CaretNews::IfMoved);
-  void scrollTo(std::size_t topLine);
-  void ensureCursorVisible();
-  void showCursorNow();
+
+  // ---- State the files share ------------------------------------------------
 
   MemoText text_;
   LineWrap wrap_;
   std::unique_ptr<MemoRenderer> renderer_;
   TStrings lines_{*this};
-
+  MemoView view_{text_, wrap_};
   Caret caret_;
   std::size_t anchor_ = 0;
-  std::int64_t preferredX_ = -1;  // kept while moving up and down
-  std::size_t topLine_ = 0;
+
+  // ---- TMemo.cpp: blinking and the wheel ------------------------------------
+
+  QBasicTimer blinkTimer_;
+  bool cursorShown_ = false;
+  // What the wheel turned short of a line, kept for its next turn the same way.
+  int wheelDelta_ = 0;
+
+  // ---- TMemoInputMethod.cpp, and painting in TMemo.cpp ----------------------
+
   // The text an input method is composing at the cursor, as the codes it
   // would commit: shown laid into the text, not yet part of it.
   struct Preedit {
@@ -256,27 +296,32 @@ class TMemo : public QFrame {
   };
   Preedit preedit_;
 
-  QBasicTimer blinkTimer_;
-  bool cursorShown_ = false;
-  // The cursor and the anchor as screen readers last heard of them.
-  std::size_t toldCursor_ = 0;
-  std::size_t toldAnchor_ = 0;
+  // ---- TMemoMouse.cpp (its timers run from TMemo.cpp's timerEvent) ----------
+
   QBasicTimer dragScrollTimer_;
+  // Whether the left button, held, selects as the pointer moves.
   bool dragging_ = false;
   QPoint dragPoint_;  // where the pointer or the dragged text was last
+  // Started by a double click: a click near where it was, before the timer
+  // runs out, is a triple click.
   QBasicTimer tripleClickTimer_;
+  QPoint tripleClickPoint_;
   // What the last double or triple click took, while the selection grows by
-  // its unit; empty otherwise.
+  // its unit; empty otherwise (and after every change of the text).
   Span clickedWord_;
   Span clickedParagraph_;
   // A press into the selection: a drag of it once the pointer moves far
   // enough, else a click.
   bool mightStartDrag_ = false;
   QPoint pressPoint_;
-  // Where dragged text would land.
+  // Where dragged text would land; painted by TMemo.cpp.
   std::optional<Caret> dropCaret_;
-  QPoint tripleClickPoint_;
-  int wheelDelta_ = 0;
+
+  // ---- TMemoNotify.cpp ------------------------------------------------------
+
+  // The cursor and the anchor as screen readers last heard of them.
+  std::size_t toldCursor_ = 0;
+  std::size_t toldAnchor_ = 0;
 };
 
 }  // namespace quillmar::memo

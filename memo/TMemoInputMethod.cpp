@@ -8,6 +8,7 @@
 #include <QTextCharFormat>
 #include <algorithm>
 
+#include "LinePositions.h"
 #include "MemoRenderer.h"
 #include "SingleByteText.h"
 #include "TMemo.h"
@@ -132,12 +133,13 @@ std::optional<PreeditLines> TMemo::preeditLines() {
   if (preedit_.codes.empty()) return std::nullopt;
   const std::string& codes = text_.Codes();
   const std::size_t line = cursorLine();
-  const auto rows = static_cast<std::size_t>(fullyVisibleLines()) + 1;
+  const auto rows = static_cast<std::size_t>(view().FullyVisibleLines()) + 1;
+  const std::size_t topLine = view_.TopLine();
   // A preedit far above the view leaves what it shows as it is.
-  if (line + rows < topLine_ || line > topLine_ + rows) return std::nullopt;
+  if (line + rows < topLine || line > topLine + rows) return std::nullopt;
   // From the cursor's line to one line past the view's end.
   return PreeditLines(codes, wrap().LineAt(codes, line).start,
-                      wrap().LineAt(codes, topLine_ + rows + 1).next, caret_.pos, preedit_.codes,
+                      wrap().LineAt(codes, topLine + rows + 1).next, caret_.pos, preedit_.codes,
                       renderer().Advances(), wrapWidth());
 }
 
@@ -145,13 +147,12 @@ std::optional<int> TMemo::preeditOffsetAt(QPoint point) {
   std::optional<PreeditLines> laid = preeditLines();
   const QRect area = textArea();
   if (!laid || point.y() < area.top()) return std::nullopt;
-  const std::size_t line =
-      topLine_ + static_cast<std::size_t>((point.y() - area.top()) / renderer().LineHeight());
+  // Below the text area's top, the view has a line at every height.
+  const std::size_t line = *view().LineAtY(point.y());
   const std::size_t first = cursorLine();
   if (line < first) return std::nullopt;
-  const std::size_t pos = renderer()
-                              .CaretAtX(laid->Codes(), laid->LineAt(line - first),
-                                        std::int64_t{point.x() - area.left()} * 64)
+  const std::size_t pos = CaretAtX(renderer().Advances(), laid->Codes(), laid->LineAt(line - first),
+                                   std::int64_t{point.x() - area.left()} * 64)
                               .pos;
   const std::size_t start = laid->PreeditStart();
   if (pos < start || pos > start + preedit_.codes.size()) return std::nullopt;

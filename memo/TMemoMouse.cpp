@@ -16,6 +16,7 @@
 #include <new>
 
 #include "BusyCursor.h"
+#include "LinePositions.h"
 #include "MemoRenderer.h"
 #include "OutOfMemory.h"
 #include "SelectionUnits.h"
@@ -159,8 +160,9 @@ void TMemo::extendByWords(std::size_t pos, int x) {
   const LineWrap::Line line = wrap().LineAt(codes, wrap_.LineOf(codes, word.start));
   if (word.end > line.end) return;
   const int left = textArea().left();
-  const auto startX = static_cast<int>(renderer().XOf(codes, line, word.start) / 64) + left;
-  const auto endX = static_cast<int>(renderer().XOf(codes, line, word.end) / 64) + left;
+  const auto startX =
+      static_cast<int>(XOf(renderer().Advances(), codes, line, word.start) / 64) + left;
+  const auto endX = static_cast<int>(XOf(renderer().Advances(), codes, line, word.end) / 64) + left;
   if (x < startX || x > endX) return;
   selectByPointer(pos < clicked.start ? clicked.end : clicked.start,
                   {x - startX < endX - x ? word.start : word.end});
@@ -178,11 +180,12 @@ void TMemo::extendByParagraphs(std::size_t pos) {
 }
 
 bool TMemo::overText(QPoint point) {
-  const std::optional<LineWrap::Line> line = textLineAtY(point.y());
+  const std::optional<LineWrap::Line> line = view().TextLineAtY(point.y());
   if (!line) return false;
   const Caret caret = CaretAt(point);
   return caret.pos >= line->start &&
-         point.x() - textArea().left() < renderer().XOf(text_.Codes(), *line, line->end) / 64;
+         point.x() - textArea().left() <
+             XOf(renderer().Advances(), text_.Codes(), *line, line->end) / 64;
 }
 
 void TMemo::autoScroll() {
@@ -206,8 +209,7 @@ void TMemo::autoScroll() {
   const int delta = std::max({deltaX, deltaY, 7});
   if (std::max(deltaX, deltaY) < 0) return;
   dragScrollTimer_.start(4900 / (delta * delta), this);
-  if (deltaY > 0)
-    scrollTo(pos.y() < visible.center().y() ? (topLine_ > 0 ? topLine_ - 1 : 0) : topLine_ + 1);
+  if (deltaY > 0) scrollBy(pos.y() < visible.center().y() ? -1 : 1);
 }
 
 // Drag and drop ---------------------------------------------------------------
