@@ -152,6 +152,26 @@ TEST(Confidence, ADegenerateTextIsNeverSure) {
   }
 }
 
+// A key that reads none of a text's codes as any plaintext must not win on
+// its pairs: each such code is a stray and costs its own chance, whatever
+// follows it. Spaces and line breaks alone, under "0", read as prose under no
+// other key.
+TEST(Confidence, AKeyThatReadsNoCodeIsNoAnswer) {
+  std::string plaintext;
+  for (const int spaces : {4, 4, 4, 4, 4, 2, 2, 4, 6, 8})
+    plaintext += std::string(spaces, ' ') + "\r\n";
+  for (const Language language : {Language::German, Language::English}) {
+    const Analysis analysis = Analyse(Encipher(plaintext, "0"), {language, {}, 0});
+    ASSERT_FALSE(analysis.lengths.empty());
+    const LengthCandidate& best = analysis.lengths.front();
+    EXPECT_TRUE(!analysis.confident ||
+                Encipher(plaintext, best.keyword) == Encipher(plaintext, "0"))
+        << best.keyword << " " << best.share;
+    EXPECT_TRUE(best.share < 0.99 || Encipher(plaintext, best.keyword) == Encipher(plaintext, "0"))
+        << best.keyword << " " << best.share;
+  }
+}
+
 // A short text is broken where its evidence allows.
 TEST(Confidence, AShortTextIsBrokenWhereItsEvidenceAllows) {
   const std::string text = ReadText("analysis_de.txt");
