@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "Coincidences.h"
 #include "PlaintextReader.h"
@@ -152,6 +154,26 @@ TEST(Confidence, ADegenerateTextIsNeverSure) {
   }
 }
 
+// A key that reads none of a text's codes as any plaintext must not win on
+// its pairs: each such code is a stray and costs its own chance, whatever
+// follows it. Spaces and line breaks alone, under "0", read as prose under no
+// other key.
+TEST(Confidence, AKeyThatReadsNoCodeIsNoAnswer) {
+  std::string plaintext;
+  for (const int spaces : {4, 4, 4, 4, 4, 2, 2, 4, 6, 8})
+    plaintext += std::string(spaces, ' ') + "\r\n";
+  for (const Language language : {Language::German, Language::English}) {
+    const Analysis analysis = Analyse(Encipher(plaintext, "0"), {language, {}, 0});
+    ASSERT_FALSE(analysis.lengths.empty());
+    const LengthCandidate& best = analysis.lengths.front();
+    EXPECT_TRUE(!analysis.confident ||
+                Encipher(plaintext, best.keyword) == Encipher(plaintext, "0"))
+        << best.keyword << " " << best.share;
+    EXPECT_TRUE(best.share < 0.99 || Encipher(plaintext, best.keyword) == Encipher(plaintext, "0"))
+        << best.keyword << " " << best.share;
+  }
+}
+
 // A short text is broken where its evidence allows.
 TEST(Confidence, AShortTextIsBrokenWhereItsEvidenceAllows) {
   const std::string text = ReadText("analysis_de.txt");
@@ -176,6 +198,33 @@ TEST(LengthRanking, ALongestLengthFarBeyondTheTextStillFindsTheKeyword) {
   ASSERT_FALSE(analysis.lengths.empty());
   EXPECT_EQ(analysis.lengths.front().keyword, "KEY4KEX");
   EXPECT_TRUE(analysis.confident);
+}
+
+// The chances of the code after two others make a whole, for pairs counted
+// often, rarely and never, as those after one code do; and the triples tell
+// more than the pairs: "E" is likelier after "TH" than after "H" alone.
+TEST(LanguageModel, TheChancesAfterTwoCodesMakeAWhole) {
+  for (const Language language : {Language::German, Language::English}) {
+    const LanguageModel& model = LanguageModel::Of(language);
+    for (const auto& [a, b] : {std::pair<int, int>{'E', ' '},
+                               {'T', 'H'},
+                               {'S', 'C'},
+                               {'\r', '\n'},
+                               {'Q', 'Z'},
+                               {0, 255}}) {
+      double afterOne = 0;
+      double afterTwo = 0;
+      for (int c = 0; c < 256; ++c) {
+        const auto code = static_cast<std::uint8_t>(c);
+        afterOne += std::exp(model.After(static_cast<std::uint8_t>(b), code));
+        afterTwo += model.Third(static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), code);
+      }
+      EXPECT_NEAR(afterOne, 1, 1e-3) << a << " " << b;
+      EXPECT_NEAR(afterTwo, 1, 1e-3) << a << " " << b;
+    }
+  }
+  const LanguageModel& english = LanguageModel::Of(Language::English);
+  EXPECT_GT(english.Third('T', 'H', 'E'), 1.2 * std::exp(english.After('H', 'E')));
 }
 
 // The plaintext shown reads as written where deciphering cannot: a space

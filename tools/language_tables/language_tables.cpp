@@ -1,5 +1,5 @@
-// Counts the codes and the pairs of codes of real texts as the cipher sees
-// them, and writes them as C++ tables for the analysis' language models.
+// Counts the codes, the pairs and the triples of codes of real texts as the
+// cipher sees them, and writes them as C++ tables for the analysis' language models.
 // Built and run by tools/language-tables.sh.
 //
 //   language_tables NAME FILE... >> OUT.cpp
@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,15 +28,25 @@ namespace {
 // What each file weighs, in codes, in each of its two forms.
 constexpr double kFileWeight = 1 << 20;
 
-void Count(const std::string& codes, double weight, std::array<double, 256>& single,
-           std::vector<double>& pairs) {
-  int previous = -1;
-  for (const char c : codes) {
-    const int code = quillmar::UpperAscii(static_cast<std::uint8_t>(c));
-    single[static_cast<std::size_t>(code)] += weight;
-    if (previous >= 0)
-      pairs[static_cast<std::size_t>(previous) * 256 + static_cast<std::size_t>(code)] += weight;
-    previous = code;
+// Triples seen less often than this, in weighed counts, are left out: the
+// model falls back on the pairs for them, and the table stays small.
+constexpr double kFewestTriples = 8;
+
+struct Counts {
+  std::array<double, 256> single{};
+  std::vector<double> pairs = std::vector<double>(std::size_t{256} * 256, 0.0);
+  std::map<std::uint32_t, double> triples;  // first, second and third code, 8 bits each
+};
+
+void Count(const std::string& codes, double weight, Counts& counts) {
+  std::uint32_t last = 0;  // the codes so far, 8 bits each
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const auto code =
+        static_cast<std::uint32_t>(quillmar::UpperAscii(static_cast<std::uint8_t>(codes[i])));
+    last = ((last << 8) | code) & 0xFFFFFF;
+    counts.single[code] += weight;
+    if (i >= 1) counts.pairs[last & 0xFFFF] += weight;
+    if (i >= 2) counts.triples[last] += weight;
   }
 }
 
@@ -46,8 +57,7 @@ int main(int argc, char* argv[]) {
     std::cerr << "usage: language_tables NAME FILE...\n";
     return 2;
   }
-  std::array<double, 256> single{};
-  std::vector<double> pairs(std::size_t{256} * 256, 0.0);
+  Counts counts;
   for (int f = 2; f < argc; ++f) {
     std::ifstream in(argv[f], std::ios::binary);
     std::stringstream text;
@@ -60,24 +70,32 @@ int main(int argc, char* argv[]) {
     if (bytes.empty()) continue;
     std::string mapped;
     quillmar::codepage::Utf8ToCodes().Map(bytes, true, mapped);
-    Count(mapped, kFileWeight / static_cast<double>(mapped.size()), single, pairs);
-    Count(bytes, kFileWeight / static_cast<double>(bytes.size()), single, pairs);
+    Count(mapped, kFileWeight / static_cast<double>(mapped.size()), counts);
+    Count(bytes, kFileWeight / static_cast<double>(bytes.size()), counts);
   }
   // Pairs seen about once are noise at this size; the model smooths what is
   // left out.
   const std::string name = argv[1];
   std::cout << "\nconstexpr PairCount k" << name << "Pairs[] = {";
   int column = 0;
-  for (std::size_t p = 0; p < pairs.size(); ++p) {
-    const auto n = static_cast<std::uint64_t>(std::llround(pairs[p]));
+  for (std::size_t p = 0; p < counts.pairs.size(); ++p) {
+    const auto n = static_cast<std::uint64_t>(std::llround(counts.pairs[p]));
     if (n < 2) continue;
     std::cout << (column++ % 4 == 0 ? "\n    " : " ") << "{" << p / 256 << ", " << p % 256 << ", "
               << n << "},";
   }
-  std::cout << "\n};\n\nconst LanguageCounts k" << name << "Counts = {\n    {";
-  for (std::size_t c = 0; c < single.size(); ++c) {
-    std::cout << (c % 10 == 0 ? "\n        " : " ") << std::llround(single[c]) << ",";
+  std::cout << "\n};\n\nconstexpr TripleCount k" << name << "Triples[] = {";
+  column = 0;
+  for (const auto& [triple, count] : counts.triples) {
+    if (count < kFewestTriples) continue;
+    std::cout << (column++ % 4 == 0 ? "\n    " : " ") << "{" << (triple >> 16) << ", "
+              << (triple >> 8 & 0xFF) << ", " << (triple & 0xFF) << ", " << std::llround(count)
+              << "},";
   }
-  std::cout << "\n    },\n    k" << name << "Pairs,\n};\n";
+  std::cout << "\n};\n\nconst LanguageCounts k" << name << "Counts = {\n    {";
+  for (std::size_t c = 0; c < counts.single.size(); ++c) {
+    std::cout << (c % 10 == 0 ? "\n        " : " ") << std::llround(counts.single[c]) << ",";
+  }
+  std::cout << "\n    },\n    k" << name << "Pairs,\n    k" << name << "Triples,\n};\n";
   return 0;
 }
