@@ -13,6 +13,7 @@
 #include "Messages.h"
 #include "Options.h"
 #include "Output.h"
+#include "Quoting.h"
 #include "Utf8Text.h"
 #include "VectorPath.h"
 #include "cipher.h"
@@ -45,9 +46,11 @@ void transform(const Options& options, KeywordRun& run, Output& output) {
 
 // Every run refuses a QUILLMAR_SIMD it cannot follow, --help and --analyse
 // among them, in the user's language, rather than only the runs that come
-// to the cipher.
+// to the cipher; the value quoted as a file name would be, so that a line
+// break or control code in it cannot forge or garble the line.
 void refuseUnknownVectorPath() {
-  const auto choice = simd::Choose(std::getenv("QUILLMAR_SIMD"), simd::PathsHere(), Translated);
+  const auto choice =
+      simd::Choose(std::getenv("QUILLMAR_SIMD"), simd::PathsHere(), Translated, Quoted);
   if (const auto* reason = std::get_if<std::string>(&choice)) Fail(2, *reason);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <string>
 
 namespace quillmar::simd {
 namespace {
@@ -96,17 +97,18 @@ std::vector<Path> PathsHere() {
 }
 
 std::variant<Path, std::string> Choose(const char* wanted, std::span<const Path> here,
-                                       Translate translate) {
+                                       Translate translate, Show show) {
   if (wanted == nullptr || *wanted == '\0') return here.back();
+  const std::string shown = show != nullptr ? show(wanted) : std::string(wanted);
   const std::optional<Path> named = PathNamed(wanted);
   if (!named) {
     std::vector<Path> all;
     for (const Known& known : kKnown) all.push_back(known.path);
-    return said("QUILLMAR_SIMD=%s names no vector path; the paths are %s", translate, wanted,
+    return said("QUILLMAR_SIMD=%s names no vector path; the paths are %s", translate, shown,
                 namesOf(all));
   }
   if (std::find(here.begin(), here.end(), *named) == here.end()) {
-    return said("QUILLMAR_SIMD=%s: this processor lacks it; it has %s", translate, wanted,
+    return said("QUILLMAR_SIMD=%s: this processor lacks it; it has %s", translate, shown,
                 namesOf(here));
   }
   return *named;

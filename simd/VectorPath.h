@@ -37,11 +37,15 @@ std::vector<Path> PathsHere();
 // A message in the user's language, for a program that has a catalogue.
 using Translate = const char* (*)(const char* message);
 
+// A value as a message shows it, for a program that quotes what it echoes.
+using Show = std::string (*)(std::string_view value);
+
 // What `wanted` (QUILLMAR_SIMD's value, null or empty where it is not set)
 // chooses among the paths `here`, the plainest first: a path, or the
-// one-line reason it is refused, in English or worded by `translate`.
+// one-line reason it is refused, in English or worded by `translate`, the
+// value as `show` gives it.
 std::variant<Path, std::string> Choose(const char* wanted, std::span<const Path> here,
-                                       Translate translate = nullptr);
+                                       Translate translate = nullptr, Show show = nullptr);
 
 // The path in use. The first call reads QUILLMAR_SIMD; where it names no
 // path, or one this processor lacks, the program ends there with the reason

@@ -325,6 +325,10 @@ for call in "--analyse chiffre" "--analyse --keyword-only chiffre" --help --vers
     "QUILLMAR_SIMD=bogus \"\$filter\" $call"
 done
 
+row "QUILLMAR_SIMD with a line break, quoted" 2 \
+  "quillmar-cipher: QUILLMAR_SIMD='bo'\$'\\n''gus' names no vector path; the paths are $paths" "" \
+  "QUILLMAR_SIMD=\$'bo\\ngus' \"\$filter\" -e -k K hallo"
+
 echo "-- messages in the user's language"
 row "LANGUAGE=de" 1 "quillmar-cipher: nix: Datei oder Verzeichnis nicht gefunden" "" \
   'LANGUAGE=de "$filter" -e -k K nix'

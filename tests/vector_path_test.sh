@@ -14,7 +14,7 @@ filter=$2
 refused=(
   "filter|bogus|hallo|quillmar-cipher: QUILLMAR_SIMD=bogus names no vector path; the paths are scalar"
   "filter|AVX2|hallo|quillmar-cipher: QUILLMAR_SIMD=AVX2 names no vector path"
-  "filter|sse2 |hallo|quillmar-cipher: QUILLMAR_SIMD=sse2  names no vector path"
+  "filter|sse2 |hallo|quillmar-cipher: QUILLMAR_SIMD='sse2 ' names no vector path"
   "filter|neon||quillmar-cipher: QUILLMAR_SIMD=neon names no vector path"
   "window|bogus||quillmar: QUILLMAR_SIMD=bogus names no vector path; the paths are scalar"
 )

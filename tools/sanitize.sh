@@ -18,5 +18,5 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-asan
 # Valgrind cannot run a program built with the sanitizers; the memcheck runs
 # of the plain build cover that.
-ctest --output-on-failure --no-tests=error --timeout 1200 --parallel "$(nproc)" \
+ctest --output-on-failure --no-tests=error --timeout 1200 --parallel $(($(nproc) * 2)) \
   --label-exclude '^(long|no-own-code|memcheck)$'

@@ -24,7 +24,9 @@ esac
 bash tools/install-deps.sh build test
 bash tools/build.sh
 # A suite that finds no tests (the test tools missing, a wrong filter) fails.
-suite=(ctest --output-on-failure --no-tests=error --timeout 1200 --parallel "$(nproc)")
+# Twice as many tests at once as there are processors: the X tests spend
+# most of their time waiting for windows, menus and the clipboard.
+suite=(ctest --output-on-failure --no-tests=error --timeout 1200 --parallel $(($(nproc) * 2)))
 if $quick; then
   (cd build && "${suite[@]}" --label-exclude '^long$')
   exit 0
