@@ -7,7 +7,8 @@
 # main build's (build/), and for fuzz/ and bench/ the fuzz build's
 # (build-fuzz/, clang++), where the benchmarks are configured but not built;
 # it checks again only what changed since it last found a source clean
-# (kept in ~/.cache/quillmar/clang-tidy). Exits non-zero on any finding.
+# (kept in ~/.cache/quillmar/clang-tidy, source by source). Exits non-zero
+# on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib/build.sh
@@ -49,9 +50,21 @@ tidy() {
   done <"$dir/tidy/keys"
   echo "clang-tidy: $# sources with $dir's compile commands, ${#todo[@]} of them changed since found clean"
   [ ${#todo[@]} -gt 0 ] || return 0
-  if run-clang-tidy -p "$dir/tidy" -j "$(nproc)" -quiet "${todo[@]/#/^$PWD/}" >"$dir/clang-tidy.log" 2>&1; then
-    for key in "${keys[@]}"; do touch "$cache/$key"; done
-  else
+  # One clang-tidy a source, as many at once as there are processors; each
+  # source found clean is kept as such at once, whatever the others show.
+  local i
+  rm -f "$dir"/tidy/*.log "$dir"/tidy/*.failed
+  for i in "${!todo[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
+    if clang-tidy -p "$dir/tidy" --quiet "$PWD/${todo[$i]}" >"$dir/tidy/$i.log" 2>&1; then
+      touch "$cache/${keys[$i]}"
+    else
+      : >"$dir/tidy/$i.failed"
+    fi &
+  done
+  wait
+  cat "$dir"/tidy/*.log >"$dir/clang-tidy.log"
+  if compgen -G "$dir/tidy/*.failed" >/dev/null; then
     sed 's/\x1b\[[0-9;]*m//g' "$dir/clang-tidy.log" | grep -E '(warning|error):' | sort -u
     echo "FAIL: clang-tidy has findings ($dir/clang-tidy.log)"
     status=1
