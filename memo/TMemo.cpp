@@ -114,12 +114,12 @@ void TMemo::assignByProgram(std::string codes) {
 }
 
 void TMemo::appendLineByProgram(std::string_view line) {
-  // A memo's text ends each added line with a break; text typed without a
-  // final break gets one first, so the new line starts on a line of its own.
+  // As Qt's text field adds a paragraph: a line break parts the new line
+  // from the text before it, and nothing follows it, so that a field filled
+  // by one added line holds exactly that line.
   const std::string& codes = text_.Codes();
   const std::size_t oldSize = codes.size();
-  const bool needsBreak = !codes.empty() && !codes.ends_with("\r\n");
-  text_.Append({needsBreak ? "\r\n" : "", line, "\r\n"});
+  text_.Append({codes.empty() ? "" : "\r\n", line});
   // The view stays where it was, and so does the cursor, but at the text's
   // end, where it stays as Qt's text field keeps it: after the new line.
   const auto follow = [&](std::size_t pos) {

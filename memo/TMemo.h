@@ -61,7 +61,8 @@ class TStrings {
  public:
   explicit TStrings(TMemo& memo) : memo_(memo) {}
   void Clear();
-  // Appends one line and its line break; the line is taken as single-byte text.
+  // Appends one line, after a line break where the text is not empty; the
+  // line is taken as single-byte text.
   void Add(std::string_view line);
 
  private:

@@ -102,16 +102,10 @@ const QList<Change>& changes() {
   static const QList<Change> list = {
       {"the program adds a line", QStringLiteral("eins\nzwei\n"),
        [](TMemo* memo) { memo->Lines().Add("drei"); },
-       [](QPlainTextEdit* edit) {
-         QTextCursor end(edit->document());
-         end.movePosition(QTextCursor::End);
-         end.insertText(QStringLiteral("drei\n"));
-       }},
+       [](QPlainTextEdit* edit) { edit->appendPlainText(QStringLiteral("drei")); }},
       {"the program fills an empty field", QString(),
        [](TMemo* memo) { memo->Lines().Add("eins"); },
-       [](QPlainTextEdit* edit) {
-         QTextCursor(edit->document()).insertText(QStringLiteral("eins\n"));
-       }},
+       [](QPlainTextEdit* edit) { edit->appendPlainText(QStringLiteral("eins")); }},
       {"the program clears", QStringLiteral("eins\nzwei\n"),
        [](TMemo* memo) { memo->Lines().Clear(); }, [](QPlainTextEdit* edit) { edit->clear(); }},
       {"Delete takes a selection", QStringLiteral("eins zwei"),
@@ -140,7 +134,7 @@ const QList<Change>& changes() {
        },
        [](QPlainTextEdit* edit) {
          edit->clear();
-         edit->appendPlainText(QStringLiteral("neu\n"));
+         edit->appendPlainText(QStringLiteral("neu"));
        }},
       {"the program adds a line after the cursor at the end", QStringLiteral("eins\n"),
        [](TMemo* memo) {
@@ -149,9 +143,7 @@ const QList<Change>& changes() {
        },
        [](QPlainTextEdit* edit) {
          QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
-         QTextCursor end(edit->document());
-         end.movePosition(QTextCursor::End);
-         end.insertText(QStringLiteral("zwei\n"));
+         edit->appendPlainText(QStringLiteral("zwei"));
        }},
       {"Ctrl+A selects all", QStringLiteral("eins zwei\n"),
        [](TMemo* memo) { QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier); },
@@ -280,8 +272,10 @@ class AccessibilityTest : public QObject {
       return heard;
     };
     memo->Lines().Clear();
-    for (const QString& line : c.text.split(u'\n', Qt::SkipEmptyParts))
-      memo->Lines().Add(line.toStdString());
+    if (!c.text.isEmpty()) {
+      QString lines = c.text;
+      memo->Lines().Add(lines.replace(u'\n', QStringLiteral("\r\n")).toStdString());
+    }
     memo->SetCursorPosition(0);  // where Qt's field has it after setPlainText
     edit->setPlainText(c.text);
     const QStringList fromMemo = listen(memo, [&] { c.onMemo(memo); });

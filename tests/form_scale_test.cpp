@@ -91,7 +91,7 @@ class FormScaleTest : public QObject {
     QTest::keyClicks(w.Edit1, "a");
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
     // A, B, C shifted by A (one place): B, C, D.
-    QCOMPARE(w.Memo2->Text(), "BCD\r\n");
+    QCOMPARE(w.Memo2->Text(), "BCD");
   }
 };
 

@@ -47,11 +47,9 @@ std::string Encipher(const std::string& text, const std::string& keyword) {
   return quillmar::TransformText(text, keyword, quillmar::CipherMode::Encipher);
 }
 
-// The plaintext memo shows the text as one line the program added.
+// The plaintext as the window shows it.
 std::string ShownPlaintext(KeywordAnalysis& window) {
-  std::string text = window.findChild<quillmar::memo::TMemo*>("plaintext")->Text();
-  if (text.ends_with("\r\n")) text.resize(text.size() - 2);
-  return text;
+  return window.findChild<quillmar::memo::TMemo*>("plaintext")->Text();
 }
 
 // Waits until the window's work has ended.
@@ -275,10 +273,10 @@ class KeywordAnalysisTest : public QObject {
     QTRY_VERIFY(!alive);
     QVERIFY(w.BitBtn1->isEnabled());
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-    // What the memo held: the ciphertext and the line break Add put after it.
-    const std::string expected = quillmar::TransformText(Encipher(plain, "GEHEIM7") + "\r\n",
-                                                         "GEHEIM7", quillmar::CipherMode::Decipher);
-    QCOMPARE(w.Memo2->Text(), expected + "\r\n");
+    // The output holds the plaintext exactly, nothing after it.
+    const std::string expected = quillmar::TransformText(Encipher(plain, "GEHEIM7"), "GEHEIM7",
+                                                         quillmar::CipherMode::Decipher);
+    QCOMPARE(w.Memo2->Text(), expected);
   }
 
   // In a light and a dark palette the charts draw on the palette's ground,

@@ -269,7 +269,7 @@ class MainWindowTest : public QObject {
       QByteArrayList shown;
       for (std::size_t i = 0; i < TMemoTestSeam(*memo).LineCount(); ++i)
         shown.append(QByteArray::fromStdString(TMemoTestSeam(*memo).LineCodes(i)));
-      QCOMPARE(shown, lines + QByteArrayList{""});  // the added line's break ends in an empty line
+      QCOMPARE(shown, lines);
     }
   }
 
@@ -278,8 +278,8 @@ class MainWindowTest : public QObject {
     for (auto* memo : {w.Memo1, w.Memo2}) {
       const std::string word(85, 'W');
       memo->Lines().Add(word);
-      // 85 letters at 31 to 42 a line, and the empty last line
-      QCOMPARE(TMemoTestSeam(*memo).LineCount(), 4u);
+      // 85 letters at 31 to 42 a line
+      QCOMPARE(TMemoTestSeam(*memo).LineCount(), 3u);
       const std::size_t width = TMemoTestSeam(*memo).LineCodes(0).size();
       QVERIFY(width >= 31 && width <= 42);
       QCOMPARE(TMemoTestSeam(*memo).LineCodes(1).size(), width);
@@ -337,17 +337,17 @@ class MainWindowTest : public QObject {
     Window w;
     w.Memo2->Lines().Add("EARLIER");
     press(w.Edit1, Qt::Key_Return);
-    QCOMPARE(w.Memo2->Text(), "EARLIER\r\n");
+    QCOMPARE(w.Memo2->Text(), "EARLIER");
 
     QTest::keyClicks(w.Edit1, "B");
     QTest::keyClicks(w.Memo1, "AB");
     press(w.Edit1, Qt::Key_Return);
-    QCOMPARE(w.Memo2->Text(), "CD\r\n");
+    QCOMPARE(w.Memo2->Text(), "CD");
 
     w.RadioGroup1->FocusButton()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // Dechiffrieren
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-    QCOMPARE(w.Memo2->Text(), "YZ\r\n");
+    QCOMPARE(w.Memo2->Text(), "YZ");
   }
 
   void enterPressesTheFocusedButton() {
@@ -358,7 +358,7 @@ class MainWindowTest : public QObject {
     press(w.BitBtn5, Qt::Key_Return);
     QCOMPARE(w.Memo2->Text(), "");
     press(w.BitBtn1, Qt::Key_Return);
-    QCOMPARE(w.Memo2->Text(), "CD\r\n");
+    QCOMPARE(w.Memo2->Text(), "CD");
   }
 
   void memosKeepEnterAndEscape() {
@@ -405,7 +405,7 @@ class MainWindowTest : public QObject {
     fill();
     QTest::keyClick(w.Edit1, Qt::Key_E, Qt::AltModifier);
     QTRY_COMPARE(w.Memo1->Text(), "");
-    QCOMPARE(w.Memo2->Text(), "Result\r\n");
+    QCOMPARE(w.Memo2->Text(), "Result");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
     QTRY_COMPARE(w.Memo2->Text(), "");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);

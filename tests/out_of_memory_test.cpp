@@ -166,7 +166,7 @@ class OutOfMemoryTest : public QObject {
       QTest::qWait(20);
       QCOMPARE(w.Memo1->Text(), input);
       if (message.text().isEmpty()) {
-        QCOMPARE(w.Memo2->Text(), newResult + "\r\n");
+        QCOMPARE(w.Memo2->Text(), newResult);
         QCOMPARE(quillmar::ResultText, newResult);
         QCOMPARE(quillmar::InputText, input);
         break;
@@ -179,7 +179,7 @@ class OutOfMemoryTest : public QObject {
       } else {
         QCOMPARE(message.text(),
                  "Für diesen Text reicht der Arbeitsspeicher nicht.\nEs wurde nichts geändert.");
-        QCOMPARE(w.Memo2->Text(), oldResult + "\r\n");
+        QCOMPARE(w.Memo2->Text(), oldResult);
         QCOMPARE(quillmar::ResultText, oldResult);
         QCOMPARE(quillmar::InputText, "Alt");
       }

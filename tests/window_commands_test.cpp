@@ -89,13 +89,13 @@ class WindowCommandsTest : public QObject {
     QFETCH(QByteArray, expected);
     const std::string input = "Hallo Welt\r\nzeile zwei";
     QCOMPARE(w.Memo1->Text(), input);
-    QCOMPARE(w.Memo2->Text(), expected.toStdString() + "\r\n");
+    QCOMPARE(w.Memo2->Text(), expected.toStdString());
     QCOMPARE(quillmar::InputText, input);
     QCOMPARE(quillmar::ResultText, expected.toStdString());
 
     // A second run replaces the line instead of adding one.
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-    QCOMPARE(w.Memo2->Text(), expected.toStdString() + "\r\n");
+    QCOMPARE(w.Memo2->Text(), expected.toStdString());
     QVERIFY(w.BitBtn1->isEnabled());
   }
 
@@ -157,11 +157,11 @@ class WindowCommandsTest : public QObject {
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
     w.Memo2->setFocus();
     QTest::keyClick(w.Memo2, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(w.Memo2->Text(), "CD\r\n");
+    QCOMPARE(w.Memo2->Text(), "CD");
     // What the user typed there is a step, and undoing it brings back the result.
     QTest::keyClicks(w.Memo2, "x");
     QTest::keyClick(w.Memo2, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(w.Memo2->Text(), "CD\r\n");
+    QCOMPARE(w.Memo2->Text(), "CD");
   }
 
   void okFollowsTheCommands_data() {
@@ -358,8 +358,8 @@ class WindowCommandsTest : public QObject {
     QCOMPARE(w.Edit1->Text().size(), keyword.size());
     w.Memo1->Lines().Add(std::string(70000, 'a'));
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-    // A+K = L; the line break's CR and LF under K: 13 + 75 - 64 = 24, 10 + 75 - 64 = 21.
-    QCOMPARE(w.Memo2->Text(), std::string(70000, 'L') + "\x18\x15\r\n");
+    // A+K = L, and nothing after it.
+    QCOMPARE(w.Memo2->Text(), std::string(70000, 'L'));
   }
 
   void keywordFilterSeesInputMethodCommits() {
@@ -396,22 +396,28 @@ class WindowCommandsTest : public QObject {
     QTest::keyClicks(w.Memo1, "CD");
     QCOMPARE(w.Memo1->Text(), "AB\r\nCD");
     w.Memo1->Lines().Add("EF");
-    QCOMPARE(w.Memo1->Text(), "AB\r\nCD\r\nEF\r\n");
+    QCOMPARE(w.Memo1->Text(), "AB\r\nCD\r\nEF");
     w.Memo1->Lines().Add("GH");
-    QCOMPARE(w.Memo1->Text(), "AB\r\nCD\r\nEF\r\nGH\r\n");
+    QCOMPARE(w.Memo1->Text(), "AB\r\nCD\r\nEF\r\nGH");
+    // A line added after a text that ends in a break follows an empty line,
+    // as in Qt's text field.
+    w.Memo1->Lines().Clear();
+    w.Memo1->Lines().Add("AB\r\n");
+    w.Memo1->Lines().Add("CD");
+    QCOMPARE(w.Memo1->Text(), "AB\r\n\r\nCD");
   }
 
   void everyCodeSurvivesMemoAndClipboard() {
     Window w;
     const std::string all = allCodes() + std::string("\r\r\n\n\r", 5) + allCodes();
     w.Memo2->Lines().Add(all);
-    QCOMPARE(w.Memo2->Text(), all + "\r\n");
+    QCOMPARE(w.Memo2->Text(), all);
 
     w.Memo2->SelectAll();
     w.Memo2->CopyToClipboard();
     w.Memo1->setFocus();
     QTest::keyClick(w.Memo1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w.Memo1->Text(), all + "\r\n");
+    QCOMPARE(w.Memo1->Text(), all);
   }
 
   void pastedTextReadsAsTheMemoShowsIt() {
@@ -449,10 +455,9 @@ class WindowCommandsTest : public QObject {
     w.Memo1->PasteFromClipboard();
     perform(w, QStringLiteral("mode:1"));
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-    // Letters come back in capitals, a space as ':', CR as ' and LF as '$'; the
-    // output's own final line break was never enciphered, and deciphers under
-    // Z and Q to 243 and 249.
-    QCOMPARE(w.Memo2->Text(), "ERSTE:ZEILE'$ZWEITE:ZEILE'$'$ENDE\xf3\xf9\r\n");
+    // Letters come back in capitals, a space as ':', CR as ' and LF as '$',
+    // and nothing after the text: the output held the result alone.
+    QCOMPARE(w.Memo2->Text(), "ERSTE:ZEILE'$ZWEITE:ZEILE'$'$ENDE");
   }
 };
 

@@ -84,7 +84,7 @@ xdotool mousemove --window "$wid" "${ok[@]}" "${click[@]}"
 sleep 0.3
 copy_from "${memo2[@]}" output
 copy_from "${memo1[@]}" input
-{ "$filter" --text -d -k "$(cat "$work/keyword")" "$work/input" && printf '\n'; } >"$work/expected"
+"$filter" --text -d -k "$(cat "$work/keyword")" "$work/input" >"$work/expected"
 cmp -s "$work/output" "$work/expected" || fail "the output differs from the filter's deciphering"
 grep -q 'DIE.MEISTE.NACHSICHT' "$work/output" || fail "the output is not the plaintext"
 kill -0 "$pid" || fail "the program ended"

@@ -60,7 +60,7 @@ check() { # NAME INPUT KEYWORD-FILE [CLIPBOARD-TARGET]
   timeout 600 "$wait_for_copy" xdotool mousemove --window "$wid" "${memo1[@]}" "${click[@]}" \
     key ctrl+a ctrl+c >/dev/null || fail "$name: the input could not be copied"
   xclip -o -selection clipboard >"$work/read"
-  { "$filter" --text -e --keyword-file "$work/keyword" "$work/read" && printf '\n'; } >"$work/expected" ||
+  "$filter" --text -e --keyword-file "$work/keyword" "$work/read" >"$work/expected" ||
     fail "$name: the filter failed"
   cmp -s "$work/copied" "$work/expected" ||
     fail "$name: the output differs from the filter's ($(stat -c %s "$work/copied") and $(stat -c %s "$work/expected") bytes)"
@@ -100,6 +100,22 @@ printf 'Zeile eins\r\nZeile zwei\r\n\r\nEnde\n' >"$work/lines"
 check "a pasted keyword filtered as typed" "$work/lines" "$work/odd-key"
 [ "$(cat "$work/keyword")" = AB ] || fail "the pasted keyword became '$(cat "$work/keyword")', not 'AB'"
 
+# The copied result, pasted back and deciphered (Tab from the keyword to the
+# mode, Down to "Dechiffrieren", Enter runs), gives the text back as the
+# cipher does, as long as it was, with nothing added.
+cp "$work/copied" "$work/ciphertext"
+offer "$work/ciphertext"
+run_and_copy mousemove --window "$wid" "${memo1[@]}" "${click[@]}" key ctrl+a ctrl+v \
+  mousemove --window "$wid" "${edit1[@]}" "${click[@]}" key Tab Down Return
+"$filter" --text -d --keyword-file "$work/keyword" "$work/ciphertext" >"$work/expected" ||
+  fail "the filter failed to decipher"
+cmp -s "$work/copied" "$work/expected" || fail "the deciphered copy differs from the filter's"
+[ "$(LC_ALL=C.UTF-8 wc -m <"$work/copied")" = "$(LC_ALL=C.UTF-8 wc -m <"$work/ciphertext")" ] ||
+  fail "the deciphered copy is not as long as the ciphertext"
+# Back to "Chiffrieren" for the cases after.
+xdotool mousemove --window "$wid" "${edit1[@]}" "${click[@]}" key Tab Up
+echo "ok: a copied result deciphers to the text's length, nothing added"
+
 # A 1 MiB keyword.
 repeat 'SCHLUESSELWORT' $((2 << 20)) >"$work/words"
 tr -d '\n' <"$work/words" >"$work/long-key"
@@ -110,7 +126,7 @@ check "a 1 MiB keyword" "$work/lines" "$work/long-key"
 # for each byte, and the filter given the clipboard's own bytes agrees.
 check_bytes() { # NAME INPUT
   check "$1" "$2" "$work/key" UTF8_STRING
-  { "$filter" --text -e --keyword-file "$work/key" "$2" && printf '\n'; } >"$work/direct" ||
+  "$filter" --text -e --keyword-file "$work/key" "$2" >"$work/direct" ||
     fail "$1: the filter failed on the clipboard's bytes"
   cmp -s "$work/copied" "$work/direct" ||
     fail "$1: the filter on the clipboard's bytes differs from the window"
@@ -126,4 +142,4 @@ xdotool mousemove --window "$wid" "${close[@]}" "${click[@]}"
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 wait "$pid" || fail "the program did not end cleanly"
 pid=""
-echo "6 passed, 0 failed"
+echo "7 passed, 0 failed"

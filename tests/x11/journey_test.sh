@@ -424,21 +424,21 @@ journey "drag a word from the input into the keyword field" "set edit1 KEY; set 
 
 # The buttons and the mode, with results worked out by hand: "Hallo Welt"
 # CR LF "zweite Zeile" under GEHEIM, the line break's codes becoming 22 and
-# 23, shown as their pictures; a line the program adds ends with a line break.
+# 23, shown as their pictures; the output holds the result alone.
 cipher=$'OFTQX-DJTY\u2416\u2417GBMNCR\'EMNUR'
 expect() { expected_text=(); while [ "$#" -gt 0 ]; do expected_text[$1]=$2; shift 2; done; }
-expect memo1 $'Hallo Welt\nzweite Zeile' memo2 "$cipher"$'\n' edit1 GEHEIM
+expect memo1 $'Hallo Welt\nzweite Zeile' memo2 "$cipher" edit1 GEHEIM
 journey --memcheck --app-only "OK enciphers" \
   "set memo2; set memo1 Hallo Welt; key Return; type memo1 zweite Zeile; set edit1 geheim; button BitBtn1"
-# The output copied to the input through the menus, without its line break,
-# and deciphered: its letters come back as capitals, but a space as ":", a
-# CR as "'" and an LF as "$", as this cipher has it.
-expect memo1 "$cipher" memo2 "HALLO:WELT'\$ZWEITE:ZEILE"$'\n'
+# The output copied to the input through the menus and deciphered: its
+# letters come back as capitals, but a space as ":", a CR as "'" and an LF
+# as "$", as this cipher has it, and nothing is added.
+expect memo1 "$cipher" memo2 "HALLO:WELT'\$ZWEITE:ZEILE"
 journey --memcheck --app-only "Dechiffrieren, OK deciphers" \
-  "radio 1; menu memo2 Alles auswählen; menu memo2 Kopieren; menu memo1 Alles auswählen; menu memo1 Einfügen; key BackSpace; button BitBtn1"
-expect memo1 $'Hallo Welt\nzweite Zeile' memo2 "$cipher"$'\n' edit1 GEHEIM
+  "radio 1; menu memo2 Alles auswählen; menu memo2 Kopieren; menu memo1 Alles auswählen; menu memo1 Einfügen; button BitBtn1"
+expect memo1 $'Hallo Welt\nzweite Zeile' memo2 "$cipher" edit1 GEHEIM
 journey --memcheck --app-only "Chiffrieren, OK enciphers again" "set memo1 Hallo Welt; key Return; type memo1 zweite Zeile; radio 0; button BitBtn1"
-expect memo1 $'Hallo Welt\nzweite Zeile' memo2 "$cipher"$'\n' edit1 ""
+expect memo1 $'Hallo Welt\nzweite Zeile' memo2 "$cipher" edit1 ""
 journey --memcheck --app-only "Keyword löschen" "button BitBtn6"
 expect memo1 $'Hallo Welt\nzweite Zeile' memo2 "" edit1 ""
 journey --memcheck --app-only "Ausgabetext löschen" "button BitBtn5"
