@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "KeywordAlphabet.h"
+
 namespace quillmar {
 
 KeywordCells::KeywordCells(QWidget* parent) : QTableWidget(1, 0, parent) {
@@ -23,11 +25,6 @@ KeywordCells::KeywordCells(QWidget* parent) : QTableWidget(1, 0, parent) {
   connect(this, &QTableWidget::currentCellChanged, this, [this](int, int column) {
     if (column >= 0) emit PositionChosen(static_cast<std::size_t>(column));
   });
-}
-
-const std::string& KeywordCells::Characters() {
-  static const std::string characters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  return characters;
 }
 
 void KeywordCells::SetKeyword(const std::string& keyword) {
@@ -56,9 +53,7 @@ std::size_t KeywordCells::Position() const {
 }
 
 void KeywordCells::SetCharacter(std::size_t position, std::uint8_t character) {
-  if (position >= keyword_.size() ||
-      Characters().find(static_cast<char>(character)) == std::string::npos)
-    return;
+  if (position >= keyword_.size() || KeywordCharacter(character) != character) return;
   if (keyword_[position] == static_cast<char>(character)) return;
   keyword_[position] = static_cast<char>(character);
   item(0, static_cast<int>(position))->setText(QString(QChar(character)));
@@ -67,7 +62,7 @@ void KeywordCells::SetCharacter(std::size_t position, std::uint8_t character) {
 
 void KeywordCells::step(int by) {
   if (keyword_.empty()) return;
-  const std::string& all = Characters();
+  const std::string_view all = kKeywordCharacters;
   const auto at = static_cast<int>(all.find(keyword_[Position()]));
   const int count = static_cast<int>(all.size());
   SetCharacter(Position(), static_cast<std::uint8_t>(
@@ -75,10 +70,11 @@ void KeywordCells::step(int by) {
 }
 
 void KeywordCells::keyPressEvent(QKeyEvent* event) {
-  const QString text = event->text().toUpper();
-  if (text.size() == 1 && Characters().find(text[0].toLatin1()) != std::string::npos &&
-      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-    SetCharacter(Position(), static_cast<std::uint8_t>(text[0].toLatin1()));
+  const QString text = event->text();
+  const std::uint8_t typed =
+      text.size() == 1 ? KeywordCharacter(static_cast<std::uint8_t>(text[0].toLatin1())) : 0;
+  if (typed != 0 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    SetCharacter(Position(), typed);
     return;
   }
   if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_Up) return step(1);

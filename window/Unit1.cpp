@@ -2,6 +2,7 @@
 
 #include "BusyCursor.h"
 #include "FormReader.h"
+#include "KeywordAlphabet.h"
 #include "KeywordAnalysisCommand.h"
 #include "OutOfMemory.h"
 #include "cipher.h"
@@ -64,13 +65,10 @@ void TForm1::Memo1Change() { BitBtn1->setEnabled(true); }
 
 void TForm1::Edit1Change() { BitBtn1->setEnabled(true); }
 
-// The keyword takes digits and capitals only; small letters become capitals
+// The keyword takes its own characters only, small letters as capitals,
 // and Backspace still deletes.
 void TForm1::Edit1KeyPress(std::uint8_t& Key) {
-  const bool wanted = Key == 8 || (Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'Z') ||
-                      (Key >= 'a' && Key <= 'z');
-  if (!wanted) Key = 0;
-  Key = UpperAscii(Key);
+  if (Key != 8) Key = KeywordCharacter(Key);
 }
 
 // The clearing commands disable OK last, after any change they raised.
