@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cwchar>
 #include <vector>
 
 #include "Input.h"
+#include "KeywordAlphabet.h"
 #include "Messages.h"
 #include "Quoting.h"
 #include "Utf8Text.h"
@@ -66,6 +68,38 @@ void refuseOneStream(const std::string& keywordFile, const std::vector<std::stri
   }
 }
 
+// The keyword's character at `at` as the user wrote it, quoted as a file
+// name is: with --text the code as the window shows it, else the bytes of
+// the locale's character that begins there.
+std::string shownCharacter(const std::string& written, const std::string& keyword, std::size_t at,
+                           bool text) {
+  if (text) {
+    std::string shown;
+    codepage::CodesToUtf8().Map(std::string_view(keyword).substr(at, 1), true, shown);
+    return Quoted(shown);
+  }
+  std::mbstate_t state{};
+  const std::size_t length = std::mbrlen(written.data() + at, written.size() - at, &state);
+  return Quoted(written.substr(at, length == 0 || length > written.size() - at ? 1 : length));
+}
+
+// The keyword as the window's keyword field takes it: small letters as
+// capitals. A character the field refuses ends the filter, named, where
+// the field drops it: dropped unseen, it would leave another keyword than
+// the one given.
+void takeAsTyped(const std::string& written, std::string& keyword, bool text) {
+  for (std::size_t i = 0; i < keyword.size(); ++i) {
+    const std::uint8_t typed = KeywordCharacter(static_cast<std::uint8_t>(keyword[i]));
+    if (typed == 0) {
+      Fail(2, Formatted(Translated("the keyword holds %s, which the window's keyword field "
+                                   "refuses: it takes letters and digits, small letters as "
+                                   "capitals; --keyword-chars=any takes every code as it is"),
+                        {shownCharacter(written, keyword, i, text)}));
+    }
+    keyword[i] = static_cast<char>(typed);
+  }
+}
+
 }  // namespace
 
 std::string ReadKeyword(const Options& options) {
@@ -73,11 +107,15 @@ std::string ReadKeyword(const Options& options) {
   std::string keyword = options.keywordFile ? readWhole(*options.keywordFile) : *options.keyword;
   // Before any mapping: with --text the stand-in of CR is a code, not a break.
   if (options.keywordFile) dropFinalLineBreak(keyword);
+  const std::string written = keyword;
   if (options.text) {
     // As the window holds a pasted keyword.
     std::string codes;
     codepage::Utf8ToCodes().Map(keyword, true, codes);
     keyword = std::move(codes);
+  }
+  if (options.analysis.keywordChars == analysis::KeywordChars::LettersDigits) {
+    takeAsTyped(written, keyword, options.text);
   }
   return keyword;
 }

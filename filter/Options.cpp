@@ -13,7 +13,8 @@ namespace quillmar::filter {
 namespace {
 
 // What each option sets; options without a short form take numbers past
-// the characters.
+// the characters. Those from kKeywordOnly to kLanguage go with --analyse
+// alone.
 enum Id : int {
   kEncipher = 'e',
   kDecipher = 'd',
@@ -186,7 +187,7 @@ Options ParseOptions(int argc, char* argv[]) {
     const int before = optind;
     const int id = getopt_long(argc, argv, letters.c_str(), table.data(), nullptr);
     if (id == -1) break;
-    if (id >= kKeywordOnly && id <= kKeywordChars && firstAnalysisOption == 0) {
+    if (id >= kKeywordOnly && id <= kLanguage && firstAnalysisOption == 0) {
       firstAnalysisOption = id;
     }
     switch (id) {
@@ -263,6 +264,13 @@ std::string HelpText() {
       "  -k, --keyword=KEYWORD   the keyword\n"
       "      --keyword-file=FILE the keyword is the file's content, without a final\n"
       "                          line break\n"
+      "      --keyword-chars=letters-digits|any\n"
+      "                          the keyword's characters: letters and digits, small\n"
+      "                          letters taken as capitals, as the window's keyword\n"
+      "                          field takes them, and any other refused (default);\n"
+      "                          or any of the 256 codes, each as it is. With\n"
+      "                          --analyse, the keyword characters tried: capitals\n"
+      "                          and digits, or any code\n"
       "      --text              read and write UTF-8 text, mapped as the window maps\n"
       "                          pasted text: Windows-1252 with CR LF line breaks, '?'\n"
       "                          for a character the code page cannot hold and for each\n"
@@ -294,10 +302,6 @@ std::string HelpText() {
       "      --max-length=N      try keywords of up to N characters (default: a\n"
       "                          quarter of the text's length, at most 1000)\n"
       "      --language=de|en    the plaintext's language (default de)\n"
-      "      --keyword-chars=letters-digits|any\n"
-      "                          the keyword characters tried: capitals and digits as\n"
-      "                          the window's keyword field takes them (default), or\n"
-      "                          any of the 256 codes\n"
       "These options go with --analyse alone, and it takes no -e, -d or keyword.\n");
   help += Translated(
       "\n"

@@ -64,13 +64,23 @@ printf '\xef\xbb\xbfKEY\r' >key-bom.txt
   fail "a keyword file with a byte-order mark and a final CR"
 # The stand-in of CR at the end is the code CR, no line break: under A, B
 # and CR (13), L becomes 76 + 13 - 64 = 25, shown as its picture U+2419.
+# The keyword field takes no CR: every code only with --keyword-chars=any.
 printf 'AB\xe2\x90\x8d' >key-picture.txt
-[ "$(printf 'HALLO' | "$filter" --text -e --keyword-file key-picture.txt)" = $'IC\xe2\x90\x99MQ' ] ||
-  fail "a keyword file ending in the stand-in of CR"
+[ "$(printf 'HALLO' | "$filter" --text -e --keyword-chars=any --keyword-file key-picture.txt)" = \
+  $'IC\xe2\x90\x99MQ' ] || fail "a keyword file ending in the stand-in of CR"
 printf 'KEY\r' >key-cr.txt
 [ "$(printf 'HALLO' | "$filter" -e --keyword-file key-cr.txt)" = SFKWT ] ||
   fail "a keyword file ending in a lone CR"
 ok "text mode"
+
+# The keyword as the window's keyword field takes it: small letters as
+# capitals (G+H = O, E+A = F, H+L = T, E+L = Q, I+O = X); every code as it
+# is with --keyword-chars=any (g is 103: H becomes 72 + 103 - 64 - 26 = 85, U).
+[ "$(printf 'hallo' | "$filter" -e -k geheim)" = OFTQX ] || fail "a keyword of small letters"
+[ "$(printf 'hallo' | "$filter" --text -e -k geheim)" = OFTQX ] || fail "the same with --text"
+[ "$(printf 'hallo' | "$filter" -e --keyword-chars=any -k geheim)" = 'ULZW^' ] ||
+  fail "--keyword-chars=any"
+ok "the keyword as the keyword field takes it, or every code as it is"
 
 # Errors: one line on standard error, a non-zero status, and no output
 # that could pass for a result.
@@ -84,6 +94,9 @@ expect_error() { # STATUS DESCRIPTION COMMAND...
   echo "   $what: $(cat err)"
 }
 expect_error 2 "empty keyword" "$filter" -e -k '' all
+printf 'KEY\tWORD' >tab-key.txt
+expect_error 2 "a tab in the keyword" "$filter" -e --keyword-file tab-key.txt all
+grep -qF "keyword holds ''\$'\\t'," err || fail "the tab is not named as cat names it: $(cat err)"
 printf '\n' >empty-key.txt
 expect_error 2 "empty keyword file" "$filter" -e --keyword-file empty-key.txt all
 expect_error 2 "no mode" "$filter" -k K all

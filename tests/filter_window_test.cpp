@@ -11,17 +11,30 @@ using quillmar::testing::Window;
 
 namespace {
 
-// Runs the filter with `arguments` on `input` and returns what it wrote.
-QByteArray filter(const QStringList& arguments, const QByteArray& input) {
+struct FilterRun {
+  int status = -1;
+  QByteArray output;
+  QByteArray error;
+};
+
+// Runs the filter with `arguments` on `input`.
+FilterRun runFilter(const QStringList& arguments, const QByteArray& input) {
   QProcess process;
   process.start(QStringLiteral(QUILLMAR_CIPHER), arguments);
   process.write(input);
   process.closeWriteChannel();
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-    qWarning("%s", process.readAllStandardError().constData());
+  if (!process.waitForFinished(30000)) qFatal("the filter did not end");
+  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// What the filter wrote, where it succeeded.
+QByteArray filter(const QStringList& arguments, const QByteArray& input) {
+  const FilterRun run = runFilter(arguments, input);
+  if (run.status != 0) {
+    qWarning("%s", run.error.constData());
     return "(the filter failed)";
   }
-  return process.readAllStandardOutput();
+  return run.output;
 }
 
 }  // namespace
@@ -56,10 +69,8 @@ class FilterWindowTest : public QObject {
     QTest::keyClick(w.Memo1, Qt::Key_V, Qt::ControlModifier);
     w.RadioGroup1->SetItemIndex(mode);
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-    // The window shows the result as one line, with the line break that ends it.
-    QString shown = TMemoTestSeam(*w.Memo2).ShownText();
-    QVERIFY(shown.endsWith(u'\n'));
-    shown.chop(1);
+    // The window shows the result alone, nothing after it.
+    const QString shown = TMemoTestSeam(*w.Memo2).ShownText();
 
     const QByteArray piped =
         filter({QStringLiteral("--text"), mode == 0 ? QStringLiteral("-e") : QStringLiteral("-d"),
@@ -69,12 +80,77 @@ class FilterWindowTest : public QObject {
 
     // Bytes in, bytes out: the codes the window read give the codes it shows.
     const QByteArray codes = QByteArray::fromStdString(w.Memo1->Text());
-    std::string result = w.Memo2->Text();
-    result.resize(result.size() - 2);
+    const std::string result = w.Memo2->Text();
     QCOMPARE(filter({mode == 0 ? QStringLiteral("-e") : QStringLiteral("-d"), QStringLiteral("-k"),
                      keyword},
                     codes),
              QByteArray::fromStdString(result));
+  }
+
+  // A keyword given to the filter is taken as the keyword field takes it,
+  // typed or pasted: small letters as capitals. A character the field
+  // refuses, the filter refuses, naming it, where the field drops it
+  // unseen; a keyword of those codes needs --keyword-chars=any.
+  void theFilterTakesAKeywordAsTheFieldDoes_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("field");  // what the field holds; empty where the filter refuses
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("small letters") << "geheim"
+                                   << "GEHEIM"
+                                   << "";
+    QTest::newRow("mixed, with a digit") << "GeHeIm7"
+                                         << "GEHEIM7"
+                                         << "";
+    QTest::newRow("digits") << "0123456789"
+                            << "0123456789"
+                            << "";
+    QTest::newRow("one letter") << "z"
+                                << "Z"
+                                << "";
+    QTest::newRow("a space") << "ab cd"
+                             << ""
+                             << "' '";
+    QTest::newRow("an umlaut") << QStringLiteral("schlüssel") << "" << QStringLiteral("ü");
+    QTest::newRow("a dash") << "-x"
+                            << ""
+                            << "-";
+  }
+
+  void theFilterTakesAKeywordAsTheFieldDoes() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, field);
+    QFETCH(QString, refused);
+    const QString text = QStringLiteral("Hallo, Welt!");
+    for (const bool textMode : {true, false}) {
+      QStringList arguments{QStringLiteral("-e"), QStringLiteral("-k"), keyword};
+      if (textMode) arguments << QStringLiteral("--text");
+      const FilterRun run = runFilter(arguments, text.toUtf8());
+      if (field.isEmpty()) {
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.error.count('\n'), 1);
+        QVERIFY2(QString::fromUtf8(run.error).contains(QStringLiteral("keyword holds ") + refused),
+                 run.error.constData());
+        QVERIFY(run.output.isEmpty());
+        continue;
+      }
+      for (const bool pasted : {false, true}) {
+        Window w;
+        w.Edit1->setFocus();
+        if (pasted) {
+          QApplication::clipboard()->setText(keyword);
+          QTest::keyClick(w.Edit1, Qt::Key_V, Qt::ControlModifier);
+        } else {
+          quillmar::testing::typeText(w.Edit1, keyword);
+        }
+        QCOMPARE(QString::fromStdString(w.Edit1->Text()), field);
+        w.Memo1->Lines().Add(text.toStdString());
+        QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+        QCOMPARE(run.status, 0);
+        // As text, the codes shown; as bytes, the codes themselves.
+        QCOMPARE(run.output, textMode ? TMemoTestSeam(*w.Memo2).ShownText().toUtf8()
+                                      : QByteArray::fromStdString(w.Memo2->Text()));
+      }
+    }
   }
 };
 
