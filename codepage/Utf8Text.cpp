@@ -30,6 +30,7 @@ void Utf8ToCodes::character(char32_t c, char*& out) {
 }
 
 void Utf8ToCodes::replacePending(char*& out) {
+  illFormed_ += static_cast<std::size_t>(pending_);
   for (; pending_ > 0; --pending_) character(kReplacement, out);
   missing_ = 0;
 }
@@ -50,6 +51,7 @@ void Utf8ToCodes::Map(std::string_view text, bool last, std::string& codes) {
         highest_ = 0xBF;
         if (--missing_ == 0) {
           pending_ = 0;
+          ++wide_;
           character(partial_, out);
         }
         continue;
@@ -77,6 +79,7 @@ void Utf8ToCodes::Map(std::string_view text, bool last, std::string& codes) {
       if (b == 0xF0) lowest_ = 0x90;
       if (b == 0xF4) highest_ = 0x8F;
     } else {
+      ++illFormed_;
       character(kReplacement, out);
       continue;
     }
@@ -85,6 +88,13 @@ void Utf8ToCodes::Map(std::string_view text, bool last, std::string& codes) {
   }
   if (last) replacePending(out);
   codes.resize(static_cast<std::size_t>(out - codes.data()));
+}
+
+bool IsUtf8Text(std::string_view bytes) {
+  Utf8ToCodes decode;
+  std::string codes;
+  decode.Map(bytes, false, codes);
+  return decode.IllFormedBytes() == 0 && decode.WideCharacters() > 0;
 }
 
 void CodesToUtf8::Map(std::string_view codes, bool last, std::string& text) {

@@ -24,6 +24,10 @@ class Utf8ToCodes {
  public:
   // Appends the codes of `text` to `codes`; `last` says no more text follows.
   void Map(std::string_view text, bool last, std::string& codes);
+  // So far: the bytes of ill-formed sequences, and the characters of more
+  // than one byte.
+  std::size_t IllFormedBytes() const { return illFormed_; }
+  std::size_t WideCharacters() const { return wide_; }
 
  private:
   void character(char32_t c, char*& out);
@@ -36,7 +40,14 @@ class Utf8ToCodes {
   unsigned char lowest_ = 0;  // the range its next byte must fall in
   unsigned char highest_ = 0;
   bool atStart_ = true;  // no character has come yet
+  std::size_t illFormed_ = 0;
+  std::size_t wide_ = 0;
 };
+
+// Whether `bytes` read as UTF-8 hold characters of more than one byte and
+// no ill-formed sequence (but one that the end cuts short): text, as --text
+// writes it, rather than the bytes of a single-byte code page.
+bool IsUtf8Text(std::string_view bytes);
 
 // Codes -> UTF-8, as a memo shows them: CR LF as a line break.
 class CodesToUtf8 {

@@ -40,20 +40,6 @@ std::string Counted(const char* one, const char* many, std::size_t n) {
   return Formatted(ngettext(one, many, n), {std::to_string(n)});
 }
 
-std::string Formatted(const char* text, std::initializer_list<std::string_view> values) {
-  std::string result;
-  const auto* value = values.begin();
-  for (const char* at = text; *at != '\0'; ++at) {
-    if (at[0] == '%' && at[1] == 's' && value != values.end()) {
-      result += *value++;
-      ++at;
-    } else {
-      result += *at;
-    }
-  }
-  return result;
-}
-
 void Fail(int status, const std::string& message) {
   std::string line = "quillmar-cipher: ";
   line.append(message).push_back('\n');

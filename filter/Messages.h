@@ -4,9 +4,10 @@
 // user's language (gettext), with file names quoted (Quoting.h).
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "VerdictWords.h"
 
 namespace quillmar::filter {
 
@@ -20,8 +21,9 @@ const char* Translated(const char* message);
 // `one` or `many` that its number takes.
 std::string Counted(const char* one, const char* many, std::size_t n);
 
-// `text` with each "%s" replaced by the next of `values`.
-std::string Formatted(const char* text, std::initializer_list<std::string_view> values);
+// `text` with each "%s" replaced by the next of `values`, as the analysis
+// window fills the same catalogue's messages.
+using analysis::Formatted;
 
 // "quillmar-cipher: message" and the exit status.
 [[noreturn]] void Fail(int status, const std::string& message);

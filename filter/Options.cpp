@@ -309,8 +309,8 @@ std::string HelpText() {
       "exit status is 0 when the whole result was written, 1 on any error (a file\n"
       "that cannot be read, an input that is the output, a write that fails), 2 on\n"
       "wrong usage; an error gives one line on standard error. With --analyse the\n"
-      "status is 0 when a keyword stands out, and 1 also when the text is too short\n"
-      "or no keyword stands out (the line says how many characters it would need).\n");
+      "status is 0 when a keyword stands out, and 1 also when the analysis is not\n"
+      "sure of it (the line says why, and what the text would need).\n");
   return help;
 }
 

@@ -295,6 +295,20 @@ row "--output in a missing folder, before any report" 1 \
 row "--output created when found" 0 "" "" \
   'rm -f neu && "$filter" --analyse --output neu chiffre >/dev/null' \
   '[ "$(head -1 neu)" = "DIE MEISTE NACHSICHT üBT DER, DER DIE WENIGSTE BRAUCHT." ]'
+# Refusals that send the user the right way: a text that repeats itself is
+# told so, however long, and a ciphertext written with --text read as bytes
+# is told to take --text.
+row "100000 zero bytes" 1 \
+  "quillmar-cipher: the text repeats itself at a distance of 1 character: anything new of the keyword lies in only 1 character of it, and breaking it needs about 60 characters" \
+  "" 'head -c 100000 /dev/zero | "$filter" --analyse --keyword-only'
+row "one line over and over" 1 \
+  "quillmar-cipher: the text repeats itself at a distance of 4 characters: anything new of the keyword lies in only 4 characters of it, and breaking it needs about 60 characters" \
+  "" '{ yes abc | head -c 100000 || true; } | "$filter" --analyse --keyword-only'
+"$filter" --text -e -k GEHEIM7 "$data/analysis_de.txt" >chiffre.utf8
+row "a --text ciphertext read as bytes" 1 \
+  "quillmar-cipher: no keyword stands out: the text does not read as German prose under any keyword of up to 131 characters (a keyword needs about 15 characters of text for each of its own); the input is UTF-8 text, as --text writes a ciphertext: --text reads it so" \
+  "" '"$filter" --analyse --keyword-only chiffre.utf8'
+row "the same with --text" 0 "" GEHEIM7 '"$filter" --analyse --text --keyword-only chiffre.utf8'
 # The file first, so that an option at the end goes without its value.
 while IFS='|' read -r message arguments; do
   row "usage: $arguments" 2 "$(usage "$message")" "" "\"\$filter\" chiffre $arguments" \

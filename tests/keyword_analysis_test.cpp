@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "Contrast.h"
@@ -81,8 +82,10 @@ struct FilterRun {
   int status = -1;
   QByteArray report;
   QByteArray plaintext;
+  QString error;
 };
 
+// In German, as the window speaks.
 FilterRun RunFilter(const std::string& ciphertext, const QString& language) {
   QTemporaryDir dir;
   QFile input(dir.filePath(QStringLiteral("c")));
@@ -90,11 +93,17 @@ FilterRun RunFilter(const std::string& ciphertext, const QString& language) {
   input.write(ciphertext.data(), static_cast<qint64>(ciphertext.size()));
   input.close();
   QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+  process.setProcessEnvironment(environment);
   process.start(QStringLiteral(QUILLMAR_CIPHER),
                 {QStringLiteral("--analyse"), QStringLiteral("--language"), language,
                  QStringLiteral("--output"), dir.filePath(QStringLiteral("p")), input.fileName()});
   if (!process.waitForFinished(60000)) qFatal("the filter did not end");
-  FilterRun run{process.exitCode(), process.readAllStandardOutput(), {}};
+  FilterRun run{process.exitCode(),
+                process.readAllStandardOutput(),
+                {},
+                QString::fromUtf8(process.readAllStandardError())};
   QFile plaintext(dir.filePath(QStringLiteral("p")));
   if (plaintext.open(QIODevice::ReadOnly)) run.plaintext = plaintext.readAll();
   return run;
@@ -125,7 +134,8 @@ class KeywordAnalysisTest : public QObject {
 
  private slots:
   // The window and the filter call the same analysis: the same keyword, the
-  // same plaintext, and confident where the filter answers with status 0.
+  // same plaintext, sure where the filter answers with status 0, and where
+  // neither is, the same reason, from texts of 20 codes up.
   void theWindowAndTheFilterAgree_data() {
     QTest::addColumn<QByteArray>("ciphertext");
     QTest::addColumn<QString>("language");
@@ -142,6 +152,22 @@ class KeywordAnalysisTest : public QObject {
     for (std::size_t i = 0; i < noise.size(); ++i)
       noise[i] = static_cast<char>((i * 7919 + i / 3) % 251);
     row("no prose under any keyword", noise, "de");
+    // Short texts, where the length alone once decided for the window.
+    row("34 codes under ABC", Encipher("Wir treffen uns morgen am Bahnhof.", "ABC"), "de");
+    const std::string german = Prose("analysis_de.txt");
+    for (const std::size_t codes : {20, 25, 30, 40, 50, 59, 60, 80}) {
+      for (const char* keyword : {"K", "AB", "GEHEIM7"}) {
+        const std::string name = std::to_string(codes) + " codes under " + keyword;
+        row(name.c_str(), Encipher(german.substr(0, codes), keyword), "de");
+      }
+    }
+    row("30 English codes under KEY", Encipher(Prose("analysis_en.txt").substr(0, 30), "KEY"),
+        "en");
+    // Long enough, but repeating itself.
+    row("one code, 100000 times", std::string(100000, '\0'), "de");
+    std::string line;
+    for (int i = 0; i < 20000; ++i) line += "abc\r\n";
+    row("a line over and over", Encipher(line, "GEHEIM7"), "de");
   }
   void theWindowAndTheFilterAgree() {
     QFETCH(QByteArray, ciphertext);
@@ -158,8 +184,20 @@ class KeywordAnalysisTest : public QObject {
     const QString verdict = window.findChild<QLabel*>("verdict")->text();
     QCOMPARE(QByteArray::fromStdString(keyword), FirstKeyword(filter.report));
     QCOMPARE(verdict.startsWith(QStringLiteral("Sicher")), filter.status == 0);
-    if (filter.status == 0)
+    if (filter.status == 0) {
       QCOMPARE(QByteArray::fromStdString(ShownPlaintext(window)), filter.plaintext);
+      return;
+    }
+    // The reason, up to what each front end offers the user to do.
+    QVERIFY(verdict.startsWith(QStringLiteral("Nicht sicher")));
+    // A share in the window has a decimal comma, in the filter's C locale a point.
+    static const QRegularExpression comma(QStringLiteral("(\\d),(\\d)"));
+    const QString reason = filter.error.trimmed()
+                               .mid(filter.error.indexOf(QStringLiteral(": ")) + 2)
+                               .section(u';', 0, 0);
+    QVERIFY2(!reason.isEmpty() &&
+                 QString(verdict).replace(comma, QStringLiteral("\\1.\\2")).contains(reason),
+             qPrintable(verdict + QStringLiteral(" / ") + filter.error));
   }
 
   // A character changed by hand, by key or by the list, changes the column

@@ -117,5 +117,26 @@ TEST(TextMapping, PiecesMapAsTheWhole) {
   }
 }
 
+// What a ciphertext written with --text looks like read as bytes: UTF-8
+// with characters of more than one byte and nothing ill-formed; the bytes
+// of a single-byte code page almost never are.
+TEST(TextMapping, Utf8TextIsToldFromBytes) {
+  const struct {
+    std::string bytes;
+    bool text;
+  } cases[] = {
+      {"", false},
+      {"ASCII alone, as bytes are too", false},
+      {"stand-ins \xe2\x90\x8d\xe2\x90\x8a and an umlaut \xc3\xa4", true},
+      {"cut short by the end \xe2\x90", false},
+      {"\xc3\xa4 and then cut \xe2\x90", true},
+      {"Windows-1252 \xe4 as a byte", false},
+      {"\xc3\xa4 beside a stray \x80", false},
+      {"an overlong \xc0\xaf", false},
+      {"a surrogate \xed\xa0\x80", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsUtf8Text(c.bytes), c.text) << c.bytes;
+}
+
 }  // namespace
 }  // namespace quillmar::codepage

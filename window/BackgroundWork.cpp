@@ -14,7 +14,7 @@ BackgroundWork::~BackgroundWork() { Cancel(); }
 
 void BackgroundWork::Start(Work work) {
   Cancel();
-  control_ = std::make_shared<WorkControl>();
+  control_ = std::make_shared<analysis::WorkControl>();
   thread_ = std::thread([this, control = control_, work = std::move(work)] {
     Outcome outcome;
     try {

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <thread>
 
-#include "KeywordFinding.h"
+#include "WorkControl.h"
 
 namespace quillmar {
 
@@ -21,7 +21,7 @@ class BackgroundWork : public QObject {
  public:
   // What is done with a result, on the window's thread.
   using Outcome = std::function<void()>;
-  using Work = std::function<Outcome(WorkControl&)>;
+  using Work = std::function<Outcome(analysis::WorkControl&)>;
 
   explicit BackgroundWork(QObject* parent = nullptr);
   // Cancels the work and waits for its thread: nothing runs on after.
@@ -45,7 +45,7 @@ class BackgroundWork : public QObject {
 
  private:
   std::thread thread_;
-  std::shared_ptr<WorkControl> control_;
+  std::shared_ptr<analysis::WorkControl> control_;
   std::mutex mutex_;
   Outcome outcome_;  // guarded by mutex_
 };
