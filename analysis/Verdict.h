@@ -26,13 +26,13 @@ struct Verdict {
   bool AnotherLanguageMayRead() const {
     return doubt == Doubt::NotTheLanguage || doubt == Doubt::NothingStandsOut;
   }
-  std::size_t codes = 0;          // the text's codes
-  std::size_t codesNeeded = 0;    // what breaking it needs, at the likeliest length
-  std::size_t length = 0;         // the likeliest length; 0 where none was weighed
-  std::size_t longestTried = 0;   // the longest keyword tried
-  std::size_t period = 0;         // the distance the text repeats itself at most
-  std::size_t freshCodes = 0;     // its codes that tell anything new of the keyword
-  double share = 0;               // the likeliest length's share
+  std::size_t codes = 0;         // the text's codes
+  std::size_t codesNeeded = 0;   // what breaking it needs, at the likeliest length
+  std::size_t length = 0;        // the likeliest length; 0 where none was weighed
+  std::size_t longestTried = 0;  // the longest keyword tried
+  std::size_t period = 0;        // the distance the text repeats itself at most
+  std::size_t freshCodes = 0;    // its codes that tell anything new of the keyword
+  double share = 0;              // the likeliest length's share
 };
 
 // The verdict on `analysis` of a text of `codes` codes.

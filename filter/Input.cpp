@@ -17,8 +17,17 @@ bool isStandardInput(const std::string& name) { return name == "-"; }
 
 }  // namespace
 
+std::string ShownInput(const std::string& name) {
+  return isStandardInput(name) ? std::string(Translated("standard input")) : Quoted(name);
+}
+
+bool IdentifyInput(const std::string& name, struct stat& file) {
+  if (isStandardInput(name)) return ::fstat(STDIN_FILENO, &file) == 0;
+  return ::stat(name.c_str(), &file) == 0;
+}
+
 Input::Input(const std::string& name, const Output* output, bool mayGrow)
-    : shown_(isStandardInput(name) ? std::string(Translated("standard input")) : Quoted(name)) {
+    : shown_(ShownInput(name)) {
   if (isStandardInput(name)) {
     fd_ = STDIN_FILENO;
   } else {
@@ -33,14 +42,14 @@ Input::~Input() {
 }
 
 // As coreutils' cat decides it: the same regular file, and the output
-// appends to it or writes beyond the place where reading begins; or any
-// input at all that is a file the result replaces.
+// appends to it or writes beyond the place where reading begins. (A file
+// the result replaces refuses any input that is it when it is named.)
 void Input::refuseIfOutput(const Output& output, bool mayGrow) const {
   struct stat in {};
   if (!output.IsRegularFile() || ::fstat(fd_, &in) != 0) return;
   const struct stat& out = output.File();
   if (in.st_dev != out.st_dev || in.st_ino != out.st_ino) return;
-  if (output.Replaces() || overtakes(output.Descriptor(), in, mayGrow)) {
+  if (overtakes(output.Descriptor(), in, mayGrow)) {
     Fail(1, Formatted(Translated("%s: input file is output file"), {shown_}));
   }
 }

@@ -4,6 +4,8 @@
 // so that any number of files take one descriptor, and a FIFO or a slow
 // device holds up only what comes after it.
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <span>
 #include <string>
@@ -20,8 +22,8 @@ class Input {
   // output appends to (or writes at a place still to be read), which would
   // feed the result back into itself without end. `mayGrow` says that the
   // result may be longer than what is read, so that any place ahead of the
-  // reading would be overtaken. Without `output`, the input is read whole
-  // before anything is written, and is not compared with it.
+  // reading would be overtaken. Without `output`, nothing is written before
+  // the input is read, and it is not compared with it.
   Input(const std::string& name, const Output* output, bool mayGrow);
   ~Input();
   Input(const Input&) = delete;
@@ -38,6 +40,14 @@ class Input {
   std::string shown_;  // the name as messages give it
   int fd_ = -1;
 };
+
+// An input's name as messages give it: "standard input" for "-", else
+// quoted as a file name.
+std::string ShownInput(const std::string& name);
+
+// Looks at the input `name` without opening it (standard input's own for
+// "-"); false where it cannot be looked at.
+bool IdentifyInput(const std::string& name, struct stat& file);
 
 // Reads the inputs `files` in turn, each opened when its turn comes and
 // compared with `output` as Input does, and hands `take` their codes a

@@ -37,11 +37,6 @@ void dropFinalLineBreak(std::string& keyword) {
 
 bool isStandardInput(const std::string& name) { return name == "-"; }
 
-bool identify(const std::string& name, struct stat& file) {
-  if (isStandardInput(name)) return ::fstat(STDIN_FILENO, &file) == 0;
-  return ::stat(name.c_str(), &file) == 0;
-}
-
 // Whether reading the keyword file `keyword` uses up what reading the input
 // `input` needs: both standard input, or the same pipe, FIFO, terminal or
 // socket by two names. A regular file is read anew from its start each time
@@ -51,7 +46,7 @@ bool sameStream(const std::string& keyword, const std::string& input) {
   if (isStandardInput(keyword) && isStandardInput(input)) return true;
   struct stat a {
   }, b{};
-  if (!identify(keyword, a) || !identify(input, b)) return false;
+  if (!IdentifyInput(keyword, a) || !IdentifyInput(input, b)) return false;
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino && !S_ISREG(a.st_mode);
 }
 
@@ -60,11 +55,9 @@ bool sameStream(const std::string& keyword, const std::string& input) {
 void refuseOneStream(const std::string& keywordFile, const std::vector<std::string>& inputs) {
   for (const std::string& input : inputs) {
     if (!sameStream(keywordFile, input)) continue;
-    const std::string shown =
-        isStandardInput(input) ? std::string(Translated("standard input")) : Quoted(input);
     Fail(2, Formatted(Translated("%s: the keyword file and this input are one stream, which "
                                  "only one of them can read"),
-                      {shown}));
+                      {ShownInput(input)}));
   }
 }
 

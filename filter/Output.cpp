@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "Input.h"
 #include "Messages.h"
 #include "Quoting.h"
 
@@ -13,9 +14,29 @@ namespace quillmar::filter {
 
 Output::Output() : fd_(STDOUT_FILENO) { identify(); }
 
-Output::Output(const std::string& name)
+namespace {
+
+// Whether `input` is the file, FIFO or socket `output` names. A device may
+// be both (a terminal is read and written at once).
+bool isOutput(const std::string& input, const struct stat& output) {
+  struct stat in {};
+  return IdentifyInput(input, in) && in.st_dev == output.st_dev && in.st_ino == output.st_ino &&
+         (S_ISREG(in.st_mode) || S_ISFIFO(in.st_mode) || S_ISSOCK(in.st_mode));
+}
+
+}  // namespace
+
+Output::Output(const std::string& name, const std::vector<std::string>& inputs)
     : fd_(-1), name_(name), shown_(Quoted(name)), replaces_(true) {
-  // Not emptied yet: an input that is this file must still be found whole.
+  struct stat named {};
+  if (::stat(name.c_str(), &named) == 0) {
+    for (const std::string& input : inputs) {
+      if (isOutput(input, named)) {
+        Fail(1, Formatted(Translated("%s: input file is output file"), {ShownInput(input)}));
+      }
+    }
+  }
+  // Not emptied yet: an input read before the result begins must be found whole.
   fd_ = ::open(name.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd_ >= 0) {
     identify();

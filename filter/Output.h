@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillmar::filter {
 
@@ -16,13 +17,15 @@ class Output {
  public:
   // Standard output. Takes note of what it is, for Inputs to compare with.
   Output();
-  // A file whose content the result replaces. One that exists is opened
-  // before any input, so that an input that is this file is refused, and
-  // emptied only when the result begins; one that does not is created only
-  // then, so that a refusal before it leaves no file behind. Ends the filter
-  // with one line and status 1 where it cannot be opened, or could not be
-  // created in its folder.
-  explicit Output(const std::string& name);
+  // A file whose content the result replaces, which none of `inputs` may
+  // be: a regular file it would empty, or a FIFO or socket it would feed
+  // itself through (opening a FIFO would wait for a reader that never
+  // comes). One that exists is checked and opened before any input is read,
+  // and emptied only when the result begins; one that does not is created
+  // only then, so that a refusal before it leaves no file behind. Ends the
+  // filter with one line and status 1 where an input is it, where it cannot
+  // be opened, or could not be created in its folder.
+  Output(const std::string& name, const std::vector<std::string>& inputs);
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
@@ -38,9 +41,6 @@ class Output {
   bool IsRegularFile() const { return regular_; }
   const struct stat& File() const { return file_; }
   int Descriptor() const { return fd_; }
-  // Whether the result replaces the file's content, so that no input may be
-  // the file at all, wherever its reading starts.
-  bool Replaces() const { return replaces_; }
 
  private:
   [[noreturn]] void failToWrite(int error) const;

@@ -266,6 +266,15 @@ row "--output to the second input" 1 "quillmar-cipher: teil2: input file is outp
 row "--output to standard input's file" 1 \
   "quillmar-cipher: standard input: input file is output file" "" \
   '"$filter" --analyse --output chiffre <chiffre' 'cmp -s chiffre chiffre.orig'
+# One FIFO as input and output would wait for itself without end: refused
+# before it is opened; a FIFO that is no input is written once read.
+row "--output the FIFO that is the input" 1 "quillmar-cipher: ff: input file is output file" "" \
+  'rm -f ff && mkfifo ff && timeout 10 "$filter" --analyse --output ff ff'
+row "--output the FIFO that standard input reads" 1 \
+  "quillmar-cipher: standard input: input file is output file" "" \
+  'rm -f ff && mkfifo ff && { exec 3<>ff; timeout 10 "$filter" --analyse --output ff <ff; }'
+row "--output a FIFO that is no input" 0 "" "DIE MEISTE NACHSICHT üBT DER, DER DIE WENIGSTE BRAUCHT." \
+  'rm -f ff && mkfifo ff && { head -1 <ff & timeout 10 "$filter" --analyse --output ff chiffre >/dev/null; wait; }'
 # The whole plaintext replaces what the file held.
 row "--output over a longer file" 0 "" "" \
   'head -c 100000 /dev/zero >klartext && "$filter" --analyse --output klartext chiffre >/dev/null' \
