@@ -3,6 +3,7 @@
 #include <getopt.h>
 
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -136,14 +137,18 @@ void setKeyword(std::optional<std::string>& slot, const Options& options, const 
   FailUsage(Formatted(translated, {Quoted(value)}));
 }
 
+// Any whole number from 1 on, in decimal digits alone; one too large to
+// hold asks for no limit, as the analysis caps the length anyway.
 std::size_t maxLength(const char* value) {
   const std::string_view text(value);
-  std::size_t length = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
-  if (error != std::errc() || end != text.data() + text.size() || length == 0) {
+  const bool digits =
+      !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  if (!digits || text.find_first_not_of('0') == std::string_view::npos) {
     refuseValue(Translated("--max-length takes a whole number from 1 on, not %s"), value);
   }
-  return length;
+  std::size_t length = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+  return error == std::errc::result_out_of_range ? std::numeric_limits<std::size_t>::max() : length;
 }
 
 analysis::Language language(const char* value) {

@@ -318,6 +318,10 @@ row "a --text ciphertext read as bytes" 1 \
   "quillmar-cipher: no keyword stands out: the text does not read as German prose under any keyword of up to 131 characters (a keyword needs about 15 characters of text for each of its own); the input is UTF-8 text, as --text writes a ciphertext: --text reads it so" \
   "" '"$filter" --analyse --keyword-only chiffre.utf8'
 row "the same with --text" 0 "" GEHEIM7 '"$filter" --analyse --text --keyword-only chiffre.utf8'
+# Any whole number from 1 on, however large: the analysis caps the length.
+for n in 7 0007 18446744073709551615 18446744073709551616 99999999999999999999; do
+  row "--max-length $n" 0 "" GEHEIM7 '"$filter" --analyse --keyword-only --max-length '$n' chiffre'
+done
 # The file first, so that an option at the end goes without its value.
 while IFS='|' read -r message arguments; do
   row "usage: $arguments" 2 "$(usage "$message")" "" "\"\$filter\" chiffre $arguments" \
@@ -337,6 +341,8 @@ done <<'CASES'
 --max-length takes a whole number from 1 on, not 0|--analyse --max-length 0
 --max-length takes a whole number from 1 on, not 7x|--analyse --max-length 7x
 --max-length takes a whole number from 1 on, not -3|--analyse --max-length=-3
+--max-length takes a whole number from 1 on, not 000|--analyse --max-length=000
+--max-length takes a whole number from 1 on, not +7|--analyse --max-length=+7
 --keyword-chars takes letters-digits or any, not 'some thing'|--analyse --keyword-chars 'some thing'
 CASES
 
