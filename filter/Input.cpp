@@ -71,7 +71,7 @@ std::size_t Input::Read(char* buffer, std::size_t size) {
   }
 }
 
-void ReadCodes(const std::vector<std::string>& files, bool text, const Output* output,
+void ReadCodes(const std::vector<std::string>& files, bool text, const Output* output, bool mayGrow,
                const std::function<void(std::span<char> codes, bool last)>& take) {
   // Read a piece at a time, so that any size takes the same memory.
   constexpr std::size_t kPiece = 1u << 20;
@@ -79,7 +79,7 @@ void ReadCodes(const std::vector<std::string>& files, bool text, const Output* o
   codepage::Utf8ToCodes decode;
   std::string codes;
   for (const std::string& name : files) {
-    Input input(name, output, text);
+    Input input(name, output, mayGrow);
     while (const std::size_t got = input.Read(buffer.get(), kPiece)) {
       if (!text) {
         take(std::span<char>(buffer.get(), got), false);

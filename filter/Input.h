@@ -50,10 +50,11 @@ std::string ShownInput(const std::string& name);
 bool IdentifyInput(const std::string& name, struct stat& file);
 
 // Reads the inputs `files` in turn, each opened when its turn comes and
-// compared with `output` as Input does, and hands `take` their codes a
-// piece at a time: the bytes as read, or with `text` UTF-8 mapped as the
-// window maps pasted text. The last call, with `last`, may be empty.
-void ReadCodes(const std::vector<std::string>& files, bool text, const Output* output,
+// compared with `output` as Input does (`mayGrow` as there), and hands
+// `take` their codes a piece at a time: the bytes as read, or with `text`
+// UTF-8 mapped as the window maps pasted text. The last call, with `last`,
+// may be empty.
+void ReadCodes(const std::vector<std::string>& files, bool text, const Output* output, bool mayGrow,
                const std::function<void(std::span<char> codes, bool last)>& take);
 
 // Keeps the standard descriptors that were closed when the filter started

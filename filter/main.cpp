@@ -32,16 +32,18 @@ int say(const std::string& text) {
 void transform(const Options& options, KeywordRun& run, Output& output) {
   codepage::CodesToUtf8 encode;
   std::string text;
-  ReadCodes(options.files, options.text, &output, [&](std::span<char> codes, bool last) {
-    run.Apply(std::string_view(codes.data(), codes.size()), codes.data());
-    if (!options.text) {
-      output.Write(std::string_view(codes.data(), codes.size()));
-      return;
-    }
-    text.clear();
-    encode.Map(std::string_view(codes.data(), codes.size()), last, text);
-    output.Write(text);
-  });
+  // With --text a result may be longer than what was read.
+  ReadCodes(options.files, options.text, &output, options.text,
+            [&](std::span<char> codes, bool last) {
+              run.Apply(std::string_view(codes.data(), codes.size()), codes.data());
+              if (!options.text) {
+                output.Write(std::string_view(codes.data(), codes.size()));
+                return;
+              }
+              text.clear();
+              encode.Map(std::string_view(codes.data(), codes.size()), last, text);
+              output.Write(text);
+            });
 }
 
 // Every run refuses a QUILLMAR_SIMD it cannot follow, --help and --analyse

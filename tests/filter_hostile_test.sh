@@ -266,6 +266,28 @@ row "--output to the second input" 1 "quillmar-cipher: teil2: input file is outp
 row "--output to standard input's file" 1 \
   "quillmar-cipher: standard input: input file is output file" "" \
   '"$filter" --analyse --output chiffre <chiffre' 'cmp -s chiffre chiffre.orig'
+# The keyword is decided on the text's beginning and the whole plaintext
+# streams: with --output - its first lines arrive while the input, 5 MiB of
+# words from the test data under GEHEIM7 through a FIFO, is still open.
+awk 'BEGIN { srand(7) } { for (i = 1; i <= NF; i++) w[n++] = $i }
+  END { while (size < 5 * 1048576) { line = line w[int(rand() * n)] " "
+          if (length(line) > 70) { print line; size += length(line) + 1; line = "" } } }' \
+  "$data/analysis_de.txt" >words
+"$filter" -e -k GEHEIM7 words >words.chiffre
+row "--output - streams the plaintext as the input comes" 0 "" "" '
+  rm -f pipe && mkfifo pipe
+  "$filter" --analyse --output - pipe >streamed &
+  exec 4>pipe
+  cat words.chiffre >&4
+  for _ in $(seq 600); do grep -q "^The plaintext under GEHEIM7:" streamed && break; sleep 0.1; done
+  before=$(wc -c <streamed)
+  exec 4>&-
+  wait $!
+  status=$?
+  [ "$before" -gt 1000000 ] || exit 99
+  sed -n "/^The plaintext under GEHEIM7:\$/,\$p" streamed | tail -n +2 | cmp -s - <(tr a-z A-Z <words) ||
+    exit 98
+  exit $status'
 # One FIFO as input and output would wait for itself without end: refused
 # before it is opened; a FIFO that is no input is written once read.
 row "--output the FIFO that is the input" 1 "quillmar-cipher: ff: input file is output file" "" \
