@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "CommandLine.h"
 #include "FormError.h"
 #include "TApplication.h"
 #include "Unit1.h"
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
   // A QUILLMAR_SIMD the program cannot follow ends it here, before a window
   // opens, rather than at the first text it maps.
   quillmar::simd::Current();
+  if (const auto answered = quillmar::AnswerCommandLine(argc, argv)) return *answered;
   quillmar::forms::TApplication Application(argc, argv);
   // The desktop entry's id, so that docks and task bars match the window with it.
   QGuiApplication::setDesktopFileName(QStringLiteral(QUILLMAR_DESKTOP_ID));

@@ -40,6 +40,11 @@ echo "ok: the AppStream data"
 zcat "$share/man/man1/quillmar.1.gz" | grep -q '^\.TH QUILLMAR 1' || fail "no manual page"
 zcat "$share/man/man1/quillmar-cipher.1.gz" | grep -q '^\.TH QUILLMAR-CIPHER 1' ||
   fail "no manual page for the filter"
+# Each manual page names the other, not a file the package does not ship.
+see_also() { zcat "$share/man/man1/$1.1.gz" | sed -n '/^\.SH SEE ALSO/,/^\.SH/p'; }
+see_also quillmar | grep -q '^\.BR quillmar-cipher (1)' || fail "quillmar(1) does not name quillmar-cipher(1)"
+see_also quillmar-cipher | grep -q '^\.BR quillmar (1)' || fail "quillmar-cipher(1) does not name quillmar(1)"
+see_also quillmar | grep -qi 'readme' && fail "quillmar(1) sends the reader to a README the package does not ship"
 [ -f "$share/doc/quillmar/copyright" ] || fail "no licence"
 echo "ok: the manual page and the licence"
 
