@@ -28,8 +28,8 @@ constexpr const char* kHelp =
 // a closed pipe is told as any failed write: status 1 and one line.
 int say(const std::string& text) {
   errno = 0;
-  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-                       std::fflush(stdout) == 0;
+  const bool written =
+      std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
   const int error = errno;
   if (written && std::fclose(stdout) == 0) return 0;
   const std::string line =
