@@ -165,48 +165,46 @@ class KeywordAnalysisTest : public QObject {
   // A character changed by hand, by key or by the list, changes the column
   // shown and the plaintext under that character, and only there.
   void aCharacterChangedByHandChangesThePlaintext() {
-    const std::string ciphertext = Encipher(Prose("analysis_de.txt"), "GEHEIM7");
+    // Under this keyword, codes beside the third column have two readings
+    // that their neighbour in it decides.
+    const std::string ciphertext = Encipher(Prose("analysis_de.txt", 5), "SOMMERREGEN7");
     KeywordAnalysis window(ciphertext, [](const std::string&) {});
     window.show();
     QVERIFY(Settled(window));
     auto* cells = window.findChild<KeywordCells*>("keyword");
-    QCOMPARE(cells->Keyword(), std::string("GEHEIM7"));
+    QCOMPARE(cells->Keyword(), std::string("SOMMERREGEN7"));
     const std::string before = ShownPlaintext(window);
 
     cells->setFocus();
     QTest::keyClick(cells, Qt::Key_Right);
     QTest::keyClick(cells, Qt::Key_Right);
     QTest::keyClick(cells, Qt::Key_X);
-    QCOMPARE(cells->Keyword(), std::string("GEXEIM7"));
+    QCOMPARE(cells->Keyword(), std::string("SOXMERREGEN7"));
     QVERIFY(QTest::qWaitFor([&] { return ShownPlaintext(window) != before; }, 20000));
     QVERIFY(Settled(window));
     const std::string after = ShownPlaintext(window);
-    // Only the third column reads otherwise: the others keep their codes
-    // but for a neighbour's reading of a code that two plaintext codes give.
+    // Only the third column reads otherwise; every other code stays as it was.
     QCOMPARE(after.size(), before.size());
     std::size_t changed = 0;
-    std::size_t others = 0;
-    std::size_t othersKept = 0;
     for (std::size_t i = 0; i < after.size(); ++i) {
-      if (i % 7 == 2) {
+      if (i % 12 == 2) {
         changed += after[i] != before[i];
       } else {
-        ++others;
-        othersKept += after[i] == before[i];
+        QVERIFY2(after[i] == before[i], qPrintable(QStringLiteral("position %1").arg(i)));
       }
     }
-    QVERIFY2(changed * 100 >= (after.size() / 7) * 90, qPrintable(QString::number(changed)));
-    QVERIFY2(othersKept * 100 >= others * 97, qPrintable(QString::number(othersKept)));
+    QVERIFY2(changed * 100 >= (after.size() / 12) * 90, qPrintable(QString::number(changed)));
     QVERIFY(
         window.findChild<QChartView*>("column")->chart()->title().contains(QStringLiteral("„X“")));
 
-    // Back by the list of characters, with the mouse's own signal.
+    // Back by the list of characters, with the mouse's own signal: the
+    // plaintext reads as before.
     auto* list = window.findChild<QComboBox*>("character");
     QCOMPARE(list->currentText(), QStringLiteral("X"));
-    const int h = list->findText(QStringLiteral("H"));
-    list->setCurrentIndex(h);
-    emit list->activated(h);
-    QCOMPARE(cells->Keyword(), std::string("GEHEIM7"));
+    const int m = list->findText(QStringLiteral("M"));
+    list->setCurrentIndex(m);
+    emit list->activated(m);
+    QCOMPARE(cells->Keyword(), std::string("SOMMERREGEN7"));
     QVERIFY(QTest::qWaitFor([&] { return ShownPlaintext(window) == before; }, 20000));
   }
 
