@@ -69,7 +69,7 @@ class FilterWindowTest : public QObject {
     QTest::keyClick(w.Memo1, Qt::Key_V, Qt::ControlModifier);
     w.RadioGroup1->SetItemIndex(mode);
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-    // The window shows the result alone, nothing after it.
+    // The window shows the result alone, as the filter writes it.
     const QString shown = TMemoTestSeam(*w.Memo2).ShownText();
 
     const QByteArray piped =
@@ -80,7 +80,7 @@ class FilterWindowTest : public QObject {
 
     // Bytes in, bytes out: the codes the window read give the codes it shows.
     const QByteArray codes = QByteArray::fromStdString(w.Memo1->Text());
-    const std::string result = w.Memo2->Text();
+    const std::string& result = w.Memo2->Text();
     QCOMPARE(filter({mode == 0 ? QStringLiteral("-e") : QStringLiteral("-d"), QStringLiteral("-k"),
                      keyword},
                     codes),
