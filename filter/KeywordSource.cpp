@@ -61,16 +61,16 @@ void refuseOneStream(const std::string& keywordFile, const std::vector<std::stri
   }
 }
 
-// The keyword's character at `at` as the user wrote it, quoted as a file
-// name is: with --text the code as the window shows it, else the bytes of
-// the locale's character that begins there.
-std::string shownCharacter(const std::string& written, const std::string& keyword, std::size_t at,
-                           bool text) {
-  if (text) {
-    std::string shown;
-    codepage::CodesToUtf8().Map(std::string_view(keyword).substr(at, 1), true, shown);
-    return Quoted(shown);
-  }
+// A keyword's code as --text writes it, quoted as a file name is.
+std::string shownCode(char code) {
+  std::string shown;
+  codepage::CodesToUtf8().Map(std::string_view(&code, 1), true, shown);
+  return Quoted(shown);
+}
+
+// The locale's character that begins at `at` of a keyword given as bytes,
+// quoted as a file name is.
+std::string shownCharacter(const std::string& written, std::size_t at) {
   std::mbstate_t state{};
   const std::size_t length = std::mbrlen(written.data() + at, written.size() - at, &state);
   return Quoted(written.substr(at, length == 0 || length > written.size() - at ? 1 : length));
@@ -87,7 +87,7 @@ void takeAsTyped(const std::string& written, std::string& keyword, bool text) {
       Fail(2, Formatted(Translated("the keyword holds %s, which the window's keyword field "
                                    "refuses: it takes letters and digits, small letters as "
                                    "capitals; --keyword-chars=any takes every code as it is"),
-                        {shownCharacter(written, keyword, i, text)}));
+                        {text ? shownCode(keyword[i]) : shownCharacter(written, i)}));
     }
     keyword[i] = static_cast<char>(typed);
   }

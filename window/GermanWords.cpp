@@ -35,7 +35,7 @@ class MoFile {
     if (at + 4 > static_cast<std::size_t>(bytes_.size())) throw std::runtime_error("cut short");
     std::uint32_t word = 0;
     for (std::size_t i = 0; i < 4; ++i) {
-      const auto byte = static_cast<std::uint8_t>(bytes_[static_cast<qsizetype>(at + i)]);
+      const auto byte = static_cast<std::uint8_t>(bytes_.constData()[at + i]);
       word |= std::uint32_t{byte} << (swapped_ ? 8 * (3 - i) : 8 * i);
     }
     return word;
