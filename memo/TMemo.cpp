@@ -67,7 +67,7 @@ MemoView& TMemo::view() {
   const int lineHeight = renderer().LineHeight();
   const QRect area = textArea();
   view_.SetGeometry({area.left(), area.top(), area.width(), area.height(), height(), lineHeight,
-                     style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this)});
+                     style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this), kMargin});
   return view_;
 }
 
@@ -157,7 +157,7 @@ void TMemo::edit(std::size_t from, std::size_t to, std::string codes, MemoText::
                  CaretNews caretNews) {
   change({from, to}, caretNews, [&] {
     const Span span = text_.Edit(from, to, std::move(codes), grouping);
-    view_.ForgetX();
+    view_.EndVerticalRun();
     return span;
   });
 }
@@ -168,7 +168,7 @@ void TMemo::drop(Span replaced, std::string codes, std::size_t typedAt, std::siz
       [&] {
         const Span span =
             text_.Drop(replaced.start, replaced.end, std::move(codes), typedAt, droppedAt);
-        view_.ForgetX();
+        view_.EndVerticalRun();
         return span;
       },
       typedAt);
@@ -491,12 +491,17 @@ void TMemo::run(Command command) {
 }
 
 void TMemo::moveBy(Motion motion, bool select) {
-  if (!IsVertical(motion)) view_.ForgetX();
+  if (!IsVertical(motion)) view_.EndVerticalRun();
   if (IsVertical(motion) && view().AtFirstOrLastLine(caret_, motion)) {
     // Qt's text field goes nowhere from there, selection and all, but for
     // Shift+Up and Shift+Down, which select to the text's start or end.
     if (select && motion == Motion::PreviousLine) moveCursor({0}, true);
     if (select && motion == Motion::NextLine) moveCursor({text_.Size()}, true);
+    // A page brings the cursor into view all the same.
+    if (motion == Motion::PreviousPage || motion == Motion::NextPage) {
+      ensureCursorVisible();
+      update();
+    }
     return;
   }
   if (!select && hasSelection() && (motion == Motion::PreviousChar || motion == Motion::NextChar)) {

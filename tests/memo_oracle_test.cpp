@@ -417,6 +417,30 @@ class MemoOracleTest : public QObject {
         {"dbl:1", "dndedge:1-bottom"});
     row("a drag held at the top edge scrolls to drop out of view", forty,
         {"Ctrl+End", "dbl:" + inLast, "dndedge:" + inLast + "-top"});
+    // A page keeps the cursor where it stands in the view; at the text's
+    // start the view has a margin above its first line, which scrolls away.
+    const QString lines = manyLines(200);
+    QString paragraph;
+    for (int i = 1; i <= 400; ++i) paragraph += QStringLiteral("Wort%1 ").arg(i);
+    row("Page Down through short lines", lines, {"PgDown", "PgDown", "PgDown"});
+    row("Page Down through a wrapped paragraph", paragraph, {"PgDown", "PgDown"});
+    row("Page Down from within the view", lines, {"Down", "Down", "PgDown", "PgDown"});
+    row("Page Up back to the start", lines, {"PgDown", "PgDown", "PgUp", "PgUp", "PgUp"});
+    row("Page Up from the end", lines, {"Ctrl+End", "PgUp", "PgUp"});
+    row("Page Up to the start from a little below it", lines,
+        {"PgDown", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "PgUp"});
+    row("Page Down to the end", manyLines(30), {"PgDown", "PgDown", "PgDown"});
+    row("Page Up in a wrapped paragraph", paragraph, {"Ctrl+End", "PgUp", "PgUp"});
+    row("Shift+Page Down", lines, {"Shift+PgDown", "Shift+PgDown", "Shift+PgUp"});
+    row("Page Down with the cursor scrolled out of view", lines,
+        {"wheel:-360", "wheel:-360", "wheel:-360", "PgDown", "Ctrl+Home", "wheel:-360", "PgUp",
+         "Ctrl+End", "wheel:360", "PgDown"});
+    row("a run of pages keeps the height it started from", manyLines(30),
+        {"Down", "Down", "PgDown", "PgDown", "PgUp", "PgUp"});
+    row("a move between pages starts a new run", manyLines(30),
+        {"Down", "PgDown", "Down", "PgDown", "PgUp", "Up", "PgUp"});
+    row("Page Up within a wrapped paragraph's page", paragraph,
+        {"PgDown", "PgDown", "Down", "Down", "Down", "PgUp", "PgUp", "PgUp"});
   }
   void viewAndMenu() {
     QFETCH(QStringList, steps);
