@@ -22,7 +22,7 @@
 //   "dndedge:N-bottom" / "dndedge:N-top"   press on character N (in the
 //                     selection), drag it to just within the view's bottom
 //                     or top edge, straight below or above, hold it there
-//                     for two seconds and drop it there
+//                     for two seconds (of passTime's clock) and drop it there
 //   "past:L"          a click past the end of visual line L (0 is the top)
 //   "wheel:D@M"       a wheel turn of D eighths of a degree with modifiers M
 //   "menu:Name"       the context menu's command Name ("Paste", "Delete", ...)
@@ -38,6 +38,7 @@
 // context menu's commands with whether each is enabled; where a table asks
 // for it, also what the widget tells an input method.
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QApplication>
@@ -53,6 +54,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -114,6 +116,38 @@ inline QAction* menuCommand(QMenu* menu, const QString& name) {
     if (action->text().section(u'\t', 0, 0).remove(u'&') == name) return action;
   }
   qFatal("no menu command %s", qPrintable(name));
+}
+
+// Lets `ms` milliseconds pass for the timers that `root` and the objects
+// within it have running, on a clock of the test's own: each runs out its
+// interval after it was first seen, the earliest first, and runs its
+// handler, which may start it or others anew. So a drag held outside the
+// view scrolls by the same steps at the same pace, and a click's time for
+// a double or triple click runs out, however busy the machine is.
+inline void passTime(QObject* root, int ms) {
+  QHash<int, qint64> due;  // by timer, when it runs out
+  qint64 now = 0;
+  for (;;) {
+    QHash<int, qint64> running;
+    QHash<int, QObject*> owners;
+    QList<QObject*> objects = root->findChildren<QObject*>();
+    objects.prepend(root);
+    for (QObject* object : objects) {
+      for (const QAbstractEventDispatcher::TimerInfo& timer :
+           QAbstractEventDispatcher::instance()->registeredTimers(object)) {
+        running.insert(timer.timerId, due.value(timer.timerId, now + timer.interval));
+        owners.insert(timer.timerId, object);
+      }
+    }
+    due = running;
+    const auto next = std::min_element(due.cbegin(), due.cend());
+    if (next == due.cend() || *next > ms) return;
+    now = *next;
+    const int id = next.key();
+    due.remove(id);  // seen anew, with its interval from now, if it runs on
+    QTimerEvent event(id);
+    QCoreApplication::sendEvent(owners.value(id), &event);
+  }
 }
 
 // One of the two widgets under test, as the steps reach it.
@@ -327,12 +361,12 @@ class MemoOracle {
     } else if (kind == QLatin1String("middle")) {
       QTest::mouseClick(mouse, Qt::MiddleButton, modifiers, pointAt(where, false));
     } else if (kind == QLatin1String("dnd")) {
-      dragAndDrop(mouse, pointAt(where.section(u'-', 0, 0), false),
+      dragAndDrop(w, mouse, pointAt(where.section(u'-', 0, 0), false),
                   pointAt(where.section(u'-', 1), false), modifiers);
     } else if (kind == QLatin1String("dndedge")) {
       const QPoint from = pointAt(where.section(u'-', 0, 0), false);
       const int y = where.section(u'-', 1) == QLatin1String("top") ? 10 : mouse->height() - 10;
-      dragAndDrop(mouse, from, QPoint(from.x(), y), modifiers, 2000);
+      dragAndDrop(w, mouse, from, QPoint(from.x(), y), modifiers, 2000);
     } else if (kind == QLatin1String("past")) {
       const int line = where.toInt();
       const QRect first = subject.characterRect(subject.topOffset());
@@ -373,14 +407,15 @@ class MemoOracle {
     QApplication::sendEvent(target, &event);
   }
 
-  // A drag of the selection from `from` to `to`. Once the drag has started,
-  // Qt runs a loop of its own until the drop: the moves and the release
-  // that drop are queued before the press, so that they arrive within it.
-  // The events reach the window, as the platform's do, which passes them
-  // on to the widget under the pointer. The drop waits `holdMs` at `to`.
+  // A drag of the selection from `from` to `to` over `target`, a part of
+  // `widget`. Once the drag has started, Qt runs a loop of its own until the
+  // drop: the moves and the release that drop are queued before the press,
+  // so that they arrive within it. The events reach the window, as the
+  // platform's do, which passes them on to the widget under the pointer.
+  // The drop is held `holdMs` at `to`, on the widget's clock (passTime).
   // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from and to, in the drag's order
-  static void dragAndDrop(QWidget* target, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers,
-                          int holdMs = 0) {
+  static void dragAndDrop(QWidget* widget, QWidget* target, QPoint from, QPoint to,
+                          Qt::KeyboardModifiers modifiers, int holdMs = 0) {
     QWindow* window = target->window()->windowHandle();
     const auto send = [=](QEvent::Type type, QPoint at, Qt::MouseButton button,
                           Qt::MouseButtons buttons) {
@@ -390,14 +425,13 @@ class MemoOracle {
       QApplication::sendEvent(window, &event);
     };
     // A new press, not the third of a triple click.
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    passTime(widget, QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     const QPoint start = from + QPoint(QApplication::startDragDistance() + 2, 0);
     QTimer::singleShot(0, target, [=] {
       for (const QPoint p : {start, (start + to) / 2, to, to})
         send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-      QTimer::singleShot(holdMs, target, [=] {
-        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-      });
+      passTime(widget, holdMs);
+      send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     });
     send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseMove, start, Qt::NoButton, Qt::LeftButton);

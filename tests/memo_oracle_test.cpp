@@ -94,7 +94,8 @@ const QList<std::pair<const char*, QKeySequence::StandardKey>>& editingKeys() {
 
 // After the steps `before` on `text`, presses on the character at offset
 // `at`, holds the pointer `beyond` pixels under the view (above it where
-// negative) for `ms` milliseconds, and releases there.
+// negative) for `ms` milliseconds of the widget's own clock (passTime),
+// and releases there.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): an offset, pixels, then a time
 MemoState holdOutside(Subject& subject, const QString& text, const QStringList& before, int at,
                       int beyond, int ms) {
@@ -107,7 +108,7 @@ MemoState holdOutside(Subject& subject, const QString& text, const QStringList& 
   QTest::mouseMove(target, QPoint(press.x(), beyond > 0 ? target->height() - 2 : 1));
   QCursor::setPos(target->mapToGlobal(out));  // where Qt's scrolling looks for the pointer
   QTest::mouseMove(target, out);
-  QTest::qWait(ms);
+  quillmar::testing::passTime(subject.widget(), ms);
   QTest::mouseRelease(target, Qt::LeftButton, {}, out);
   QCoreApplication::processEvents();
   return subject.state();
@@ -303,7 +304,8 @@ class MemoOracleTest : public QObject {
 
   // A drag held below the view scrolls it. The selection then ends where
   // the scrolling took it, and X's PRIMARY selection holds all of it; the
-  // farther the pointer, the faster the scrolling, as Qt's.
+  // farther the pointer, the faster the scrolling, as Qt's, on the test's
+  // clock.
   void autoScroll() {
     QString many;
     for (int i = 1; i <= 400; ++i) many += QStringLiteral("Zeile %1\n").arg(i);
