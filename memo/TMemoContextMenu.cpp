@@ -39,23 +39,28 @@ QMenu* TMemo::CreateStandardContextMenu() {
   };
   const bool selected = hasSelection();
   auto* menu = new QMenu(this);
-  menu->addAction(label("&Undo", Key::Undo), this, guarded([this] { Undo(); }))
-      ->setEnabled(text_.CanUndo());
-  menu->addAction(label("&Redo", Key::Redo), this, guarded([this] { Redo(); }))
-      ->setEnabled(text_.CanRedo());
-  menu->addSeparator();
-  menu->addAction(label("Cu&t", Key::Cut), this, guarded([this] { CutToClipboard(); }))
-      ->setEnabled(selected);
+  // Read-only, as Qt's read-only text field: Copy and Select All alone.
+  if (!readOnly_) {
+    menu->addAction(label("&Undo", Key::Undo), this, guarded([this] { Undo(); }))
+        ->setEnabled(text_.CanUndo());
+    menu->addAction(label("&Redo", Key::Redo), this, guarded([this] { Redo(); }))
+        ->setEnabled(text_.CanRedo());
+    menu->addSeparator();
+    menu->addAction(label("Cu&t", Key::Cut), this, guarded([this] { CutToClipboard(); }))
+        ->setEnabled(selected);
+  }
   menu->addAction(label("&Copy", Key::Copy), this, guarded([this] { CopyToClipboard(); }))
       ->setEnabled(selected);
-  const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-  menu->addAction(label("&Paste", Key::Paste), this, guarded([this] { PasteFromClipboard(); }))
-      ->setEnabled(clipboard && clipboard->hasText() && !clipboard->text().isEmpty());
-  menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this,
-                  guarded([this] {
-                    if (hasSelection()) edit(Selection().start, Selection().end, {});
-                  }))
-      ->setEnabled(selected);
+  if (!readOnly_) {
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    menu->addAction(label("&Paste", Key::Paste), this, guarded([this] { PasteFromClipboard(); }))
+        ->setEnabled(clipboard && clipboard->hasText() && !clipboard->text().isEmpty());
+    menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this,
+                    guarded([this] {
+                      if (hasSelection()) edit(Selection().start, Selection().end, {});
+                    }))
+        ->setEnabled(selected);
+  }
   menu->addSeparator();
   menu->addAction(label("Select All", Key::SelectAll), this, guarded([this] { SelectAll(); }))
       ->setEnabled(text_.Size() > 0);

@@ -31,12 +31,21 @@
 //   "typed:C@M"       one key that carries the character C, pressed with the
 //                     modifiers M (AltGr arrives as Ctrl+Alt on some systems)
 //   "clip:text"       another program puts text (maybe none) on the clipboard
+//   "dropin:N=text"   another program drags text over character N and drops
+//                     it there, as far as the widget takes the drag
+//   "reader:S-E=text" a screen reader replaces shown offsets S to E by text
+//                     through the widget's accessible interface
 //
 // After every step the state of each widget is taken: what it shows, the
 // cursor and anchor, the clipboard and (where the platform has one) the X
-// PRIMARY selection, the offset at the top left of the view, and the
-// context menu's commands with whether each is enabled; where a table asks
-// for it, also what the widget tells an input method.
+// PRIMARY selection, the offset at the top left of the view, the context
+// menu's commands with whether each is enabled, the keys the widget passed
+// on to its window, and whether it tells screen readers and input methods
+// that it takes changes; where a table asks for it, also what the widget
+// tells an input method.
+//
+// Both widgets are writable, or both read-only (MemoOracle::setReadOnly):
+// Qt's then lets the keyboard select too, as the memo's read-only state does.
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
@@ -45,7 +54,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QInputMethodQueryEvent>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
@@ -57,6 +69,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "Accessibility.h"
 #include "InputMethodStep.h"
@@ -73,6 +86,8 @@ struct MemoState {
   QString primary;
   int topOffset = 0;
   QStringList menu;         // "Name" or "Name (off)", in the menu's order
+  QStringList passedOn;     // the keys that went on to the window
+  QString changes;          // what screen readers and input methods hear of changes
   QStringList inputMethod;  // the input method's queries, where compared
 
   bool operator==(const MemoState&) const = default;
@@ -90,6 +105,8 @@ struct MemoState {
     field("primary", quoted(primary), quoted(qt.primary));
     field("top", QString::number(topOffset), QString::number(qt.topOffset));
     field("menu", menu.join(QStringLiteral(", ")), qt.menu.join(QStringLiteral(", ")));
+    field("passed on", passedOn.join(QStringLiteral(", ")), qt.passedOn.join(QStringLiteral(", ")));
+    field("changes", changes, qt.changes);
     field("input method", inputMethod.join(QStringLiteral("; ")),
           qt.inputMethod.join(QStringLiteral("; ")));
     return lines.join(QStringLiteral("\n   "));
@@ -150,6 +167,30 @@ inline void passTime(QObject* root, int ms) {
   }
 }
 
+// The keys that reached the oracle's window, passed on by the widget they
+// were sent to, since the state was last taken.
+inline QStringList& passedOnKeys() {
+  static QStringList keys;
+  return keys;
+}
+
+class PassedOnKeys : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && watched == parent()) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      passedOnKeys()
+          << (key->key() == 0 || key->key() == Qt::Key_unknown
+                  ? key->text()
+                  : QKeySequence(key->keyCombination()).toString(QKeySequence::PortableText));
+    }
+    return false;
+  }
+};
+
 // One of the two widgets under test, as the steps reach it.
 class Subject {
  public:
@@ -165,8 +206,20 @@ class Subject {
   virtual QRect characterRect(int offset) = 0;
   // The offset shown at the top left of the view.
   virtual int topOffset() = 0;
+  virtual bool readOnly() = 0;
+  virtual void setReadOnly(bool readOnly) = 0;
 
   void fillCommon(MemoState& s) {
+    s.passedOn = std::exchange(passedOnKeys(), {});
+    const QAccessible::State access = QAccessible::queryAccessibleInterface(widget())->state();
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(widget(), &query);
+    s.changes = QStringLiteral("%1editable, %2read-only, input methods %3")
+                    .arg(access.editable ? "" : "not ", access.readOnly ? "" : "not ",
+                         widget()->testAttribute(Qt::WA_InputMethodEnabled) &&
+                                 query.value(Qt::ImEnabled).toBool()
+                             ? "on"
+                             : "off");
     s.clipboard = QGuiApplication::clipboard()->text();
     if (QGuiApplication::clipboard()->supportsSelection())
       s.primary = QGuiApplication::clipboard()->text(QClipboard::Selection);
@@ -206,6 +259,13 @@ class PlainSubject : public Subject {
     return QRect(caret.topLeft(), QSize(width, caret.height()));
   }
   int topOffset() override { return edit_->cursorForPosition(QPoint(1, 1)).position(); }
+  bool readOnly() override { return edit_->isReadOnly(); }
+  void setReadOnly(bool readOnly) override {
+    edit_->setReadOnly(readOnly);
+    // A read-only memo's text is selected by keys too.
+    if (readOnly)
+      edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  }
 
  private:
   QPlainTextEdit* edit_;
@@ -241,6 +301,8 @@ class MemoSubject : public Subject {
     return QRect(memo_->mapFromGlobal(onScreen.topLeft()), onScreen.size());
   }
   int topOffset() override { return accessible()->offsetAtPoint(memo_->mapToGlobal(QPoint(1, 1))); }
+  bool readOnly() override { return memo_->ReadOnly(); }
+  void setReadOnly(bool readOnly) override { memo_->SetReadOnly(readOnly); }
 
  private:
   memo::TMemo* memo_;
@@ -266,6 +328,7 @@ class MemoOracle {
       w->setFixedSize(337, 417);
       layout->addWidget(w);
     }
+    window_.installEventFilter(new PassedOnKeys(&window_));
     window_.show();
     QApplication::setActiveWindow(&window_);
     if (!QTest::qWaitForWindowActive(&window_)) qFatal("the oracle's window did not become active");
@@ -280,9 +343,13 @@ class MemoOracle {
     QWidget* w = subject.widget();
     w->setFocus(Qt::OtherFocusReason);
     subject.clear();
+    const bool readOnly = subject.readOnly();
+    subject.setReadOnly(false);
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(w, Qt::Key_Home, Qt::ControlModifier);
+    subject.setReadOnly(readOnly);
+    passedOnKeys().clear();
     QGuiApplication::clipboard()->setText(QStringLiteral("Ablage"));
     if (QGuiApplication::clipboard()->supportsSelection())
       QGuiApplication::clipboard()->setText(QStringLiteral("Auswahl"), QClipboard::Selection);
@@ -296,6 +363,11 @@ class MemoOracle {
 
   // Whether the states take in what each widget tells an input method.
   void setComparesInputMethod(bool compares) { comparesInputMethod_ = compares; }
+  // Makes both widgets read-only, or both writable.
+  void setReadOnly(bool readOnly) {
+    MemoSubject(memo_).setReadOnly(readOnly);
+    PlainSubject(plain_).setReadOnly(readOnly);
+  }
 
   // Both widgets from the same start: the memo's states and Qt's.
   std::pair<QList<MemoState>, QList<MemoState>> runBoth(const QString& text,
@@ -384,6 +456,12 @@ class MemoOracle {
       QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, c, held);
     } else if (kind == QLatin1String("clip")) {
       QGuiApplication::clipboard()->setText(arg);
+    } else if (kind == QLatin1String("dropin")) {
+      dropIn(mouse, pointAt(arg.section(u'=', 0, 0), false), arg.section(u'=', 1));
+    } else if (kind == QLatin1String("reader")) {
+      const QString span = arg.section(u'=', 0, 0);
+      QAccessible::queryAccessibleInterface(w)->editableTextInterface()->replaceText(
+          span.section(u'-', 0, 0).toInt(), span.section(u'-', 1).toInt(), arg.section(u'=', 1));
     } else if (kind == QLatin1String("menu")) {
       const std::unique_ptr<QMenu> menu(subject.contextMenu());
       menuCommand(menu.get(), where)->trigger();
@@ -436,6 +514,22 @@ class MemoOracle {
     send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseMove, start, Qt::NoButton, Qt::LeftButton);
     QCoreApplication::processEvents();
+  }
+
+  // Text from another program dragged over `at` and dropped there, as the
+  // platform delivers it: on to the drop only where the widget takes the drag.
+  static void dropIn(QWidget* target, QPoint at, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return;
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    if (!move.isAccepted()) return;
+    QDropEvent drop(at, actions, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
   }
 
   static Qt::KeyboardModifiers modifiersOf(const QString& names) {

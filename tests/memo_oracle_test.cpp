@@ -412,6 +412,8 @@ class MemoOracleTest : public QObject {
     row("Ctrl+wheel back", many, {"Ctrl+End", "wheel:120@Ctrl", "wheel:120@Ctrl"});
     row("Shift+wheel back", many, {"Ctrl+End", "wheel:120@Shift"});
     row("select all after scrolling", many, {"Ctrl+End", "Ctrl+A"});
+    row("Up on the first line brings the view to it", many, {"wheel:-360", "Up"});
+    row("Down on the last line brings the view to it", many, {"Ctrl+End", "wheel:360", "Down"});
     // "Zeile" of the first line dragged to the last, and of the last to the first.
     const QString forty = manyLines(40);
     const QString inLast = QString::number(forty.lastIndexOf(u'\n') + 2);
@@ -555,6 +557,57 @@ class MemoOracleTest : public QObject {
     }
   }
 
+  // A read-only memo against Qt's read-only text field that lets the keys
+  // select too: every standard key from each start as above, then the rows
+  // below, where nothing may change the text and what the memo does not use
+  // goes on to the window.
+  void readOnlyKeys_data() { standardKeys_data(); }
+  void readOnlyKeys() {
+    oracle_->setReadOnly(true);
+    const auto writable = qScopeGuard([this] { oracle_->setReadOnly(false); });
+    standardKeys();
+  }
+  void readOnly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("difference");
+    const auto row = [](const char* name, const QString& text, const QStringList& steps,
+                        const QString& difference = {}) {
+      QTest::newRow(name) << text << steps << difference;
+    };
+    const QString lines = manyLines(80);
+    row("typing, Enter, Escape and the editing keys", kText,
+        {"Down", "Right", "t:ab", "Return", "Escape", "Backspace", "Delete", "Ctrl+Backspace",
+         "Ctrl+V", "Shift+Insert", "Shift+Right", "Ctrl+X", "Shift+Delete", "Ctrl+Z", "Ctrl+Y"});
+    row("keys that carry a character, with modifiers held", kText,
+        {"Down", "typed:@@Ctrl+Alt", "typed:q@Ctrl", QStringLiteral("typed:\u00E4@Alt"),
+         "typed:\x01"});
+    row("Copy and Select All", kText, {"Shift+End", "Ctrl+C", "Ctrl+End", "Ctrl+A", "Ctrl+Insert"});
+    row("Space pages the view, Shift+Space back", lines,
+        {"Space", "Space", "Shift+Space", "Ctrl+Space", "Shift+Space", "Shift+Space"});
+    row("Up on the first line brings the view to it", lines, {"wheel:-360", "Up", "Up", "Down"});
+    row("Down on the last line brings the view to it", lines,
+        {"Ctrl+End", "wheel:360", "Down", "Down", "Up"});
+    row("Page Down and Up", lines, {"PgDown", "PgDown", "Shift+PgUp", "PgUp"});
+    row("the mouse selects", kText, {"click:3", "dbl:7", "Shift+Right", "triple:20", "drag:1-8"});
+    row("the middle button does not paste", kText, {"drag:1-4", "middle:20", "middle:2"});
+    row("a drag of the selection within the field moves nothing", kText,
+        {"drag:0-5", "dnd:2-8", "dnd:2-30@Ctrl"});
+    row("a drop from another program is refused", kText, {"click:3", "dropin:8=neu"});
+    row("the menu copies and selects all", kText,
+        {"Shift+End", "menu:Copy", "Ctrl+End", "menu:Select All", "menu:Copy"});
+    row("a screen reader changes nothing", kText, {"reader:0-5=neu", "reader:3-3=x"},
+        "read-only-screen-reader");
+  }
+  void readOnly() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, difference);
+    oracle_->setReadOnly(true);
+    const auto writable = qScopeGuard([this] { oracle_->setReadOnly(false); });
+    compareWithQt(*oracle_, text, steps, difference);
+  }
+
   // The differences we keep on purpose still show, each where README.md says.
   void deliberateDifferences_data() {
     QTest::addColumn<QString>("text");
@@ -564,6 +617,7 @@ class MemoOracleTest : public QObject {
         << kText << QStringList{"t:\u2713"} << "single-byte";
     QTest::newRow("a control code pasted")
         << QStringLiteral("a\tb") << QStringList{"Ctrl+A", "Ctrl+C", "End"} << "stand-ins";
+    QTest::newRow("Escape") << kText << QStringList{"Escape"} << "keeps-enter-escape";
   }
   void deliberateDifferences() {
     QFETCH(QString, text);
