@@ -102,9 +102,10 @@ class TMemo : public QFrame {
   // program's own changes (Lines) still go in.
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool readOnly);
-  // The menu of these commands, in the user's language; the caller owns it.
-  // The context menu shows them, and after them the actions the owner added
-  // to the memo (QWidget::addAction), whose shortcuts work as any action's.
+  // The menu of these commands, in Qt's texts as the application translates
+  // them; the caller owns it. The context menu shows them, and after them the
+  // actions the owner added to the memo (QWidget::addAction), whose shortcuts
+  // work as any action's.
   QMenu* CreateStandardContextMenu();
 
   // The cursor and the selection, for the memo's accessible interface as for

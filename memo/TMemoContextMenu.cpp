@@ -1,5 +1,6 @@
-// The memo's context menu: Qt's own commands of a text field, in the user's
-// language, and after them the actions the memo's owner added.
+// The memo's context menu: Qt's own commands of a text field, as the
+// application translates them, and after them the actions the memo's owner
+// added.
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -21,7 +22,7 @@ using Key = QKeySequence::StandardKey;
 }  // namespace
 
 QMenu* TMemo::CreateStandardContextMenu() {
-  // Qt's own texts for a text field's menu, in the user's language.
+  // Qt's own texts for a text field's menu, as the application translates them.
   const auto label = [](const char* text, Key key) {
     return QCoreApplication::translate("QWidgetTextControl", text) + u'\t' +
            QKeySequence(key).toString(QKeySequence::NativeText);
