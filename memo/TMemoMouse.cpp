@@ -34,11 +34,11 @@ void TMemo::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) commitPreedit();
   const Caret caret = CaretAt(point);
   if (event->button() == Qt::MiddleButton) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
     if (readOnly_) {
       event->ignore();  // it pastes nothing
       return;
     }
+    QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->supportsSelection()) return;
     moveCursor(caret, false);
     const ui::BusyCursor busy;

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -216,17 +217,21 @@ class KeywordAnalysisTest : public QObject {
 
   // The plaintext is there to read and copy: it tells a screen reader it is
   // read-only, and neither keys, a paste, the middle button nor a screen
-  // reader change it; its menu copies and selects all.
+  // reader change it; its menu copies and selects all. Enter there goes on
+  // to the window's default button, "Übernehmen".
   void thePlaintextIsOnlyToRead() {
     quillmar::forms::RegisterAccessibility();  // as the main window does
     QWidget owner;
-    KeywordAnalysis window(
-        Encipher(Prose("analysis_de.txt"), "GEHEIM7"), [](const std::string&) {}, &owner);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QVERIFY(Settled(window));
-    auto* plaintext = window.findChild<quillmar::memo::TMemo*>("plaintext");
+    std::string takenOver;
+    auto* window = new KeywordAnalysis(
+        Encipher(Prose("analysis_de.txt"), "GEHEIM7"),
+        [&takenOver](const std::string& keyword) { takenOver = keyword; }, &owner);
+    QPointer<KeywordAnalysis> alive(window);
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(Settled(*window));
+    auto* plaintext = window->findChild<quillmar::memo::TMemo*>("plaintext");
     const std::string before = plaintext->Text();
     QVERIFY(!before.empty());
     plaintext->setFocus();
@@ -234,8 +239,7 @@ class KeywordAnalysisTest : public QObject {
     QTest::keyClicks(plaintext, "xyz");
     for (const QKeyCombination key :
          {QKeyCombination(Qt::ControlModifier, Qt::Key_V), QKeyCombination(Qt::Key_Delete),
-          QKeyCombination(Qt::Key_Backspace), QKeyCombination(Qt::Key_Return),
-          QKeyCombination(Qt::ControlModifier, Qt::Key_X),
+          QKeyCombination(Qt::Key_Backspace), QKeyCombination(Qt::ControlModifier, Qt::Key_X),
           QKeyCombination(Qt::ControlModifier, Qt::Key_Z)})
       QTest::keyClick(plaintext, key.key(), key.keyboardModifiers());
     QTest::mouseClick(plaintext, Qt::MiddleButton, {}, QPoint(20, 20));
@@ -244,10 +248,12 @@ class KeywordAnalysisTest : public QObject {
     QVERIFY(!face->state().editable);
     face->editableTextInterface()->replaceText(0, 5, QStringLiteral("neu"));
     QCOMPARE(plaintext->Text(), before);
-    const std::unique_ptr<QMenu> menu(plaintext->CreateStandardContextMenu());
     QStringList entries;
-    for (const QAction* action : menu->actions()) {
-      if (!action->isSeparator()) entries << action->text().section(u'\t', 0, 0);
+    {
+      const std::unique_ptr<QMenu> menu(plaintext->CreateStandardContextMenu());
+      for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) entries << action->text().section(u'\t', 0, 0);
+      }
     }
     QCOMPARE(entries,
              (QStringList{QCoreApplication::translate("QWidgetTextControl", "&Copy"),
@@ -255,6 +261,9 @@ class KeywordAnalysisTest : public QObject {
     QTest::keyClick(plaintext, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(plaintext, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(quillmar::codepage::toSingleByte(QGuiApplication::clipboard()->text()), before);
+    QTest::keyClick(plaintext, Qt::Key_Return);
+    QCOMPARE(takenOver, std::string("GEHEIM7"));
+    QTRY_VERIFY(!alive);
   }
 
   // By keyboard alone: Tab reaches every control, each named for a screen
