@@ -18,7 +18,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quillmar.org/")
 # The libraries by dpkg-shlibdeps; besides them, what the window needs at
 # run time: Qt's X11 platform plugin, Qt Charts for the analysis window
 # (named too, should shlibdeps ever miss it), the fonts with the designed
-# metrics and the stand-ins, and Qt's own texts in the user's language.
+# metrics and the stand-ins, and Qt's own texts in German, the window's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, libqt6charts6, fonts-liberation, fonts-freefont-ttf, qt6-translations-l10n")

@@ -60,8 +60,11 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-  if (translator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  // The window speaks German whatever the user's locale, and so do Qt's own
+  // texts in it: the entries of the text fields' menus and their keys, the
+  // buttons of its message boxes.
+  if (translator_.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&translator_);
   }
 }

@@ -17,7 +17,8 @@ class TApplication {
   TApplication(int& argc, char** argv);
   ~TApplication();
 
-  // Qt's own texts (the text fields' context menus) in the user's language.
+  // Qt's own texts (the text fields' context menus, the buttons of message
+  // boxes) in German, the window's language, whatever the user's locale.
   void Initialize();
 
   template <typename Form>

@@ -82,4 +82,17 @@ std::optional<KeyAction> ActionOf(const QKeyEvent& event) {
   return std::nullopt;
 }
 
+bool Edits(const KeyAction& action) {
+  switch (action.kind) {
+    case Kind::Delete:
+      return true;
+    case Kind::Move:
+    case Kind::Select:
+      return false;
+    case Kind::Run:
+      return action.command != Command::Copy && action.command != Command::SelectAll;
+  }
+  return true;
+}
+
 }  // namespace quillmar::memo

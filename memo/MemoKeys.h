@@ -40,4 +40,8 @@ struct KeyAction {
 // not among them.
 std::optional<KeyAction> ActionOf(const QKeyEvent& event);
 
+// Whether an action changes the text: a read-only memo runs only the others,
+// the motions, selecting, Copy and Select All.
+bool Edits(const KeyAction& action);
+
 }  // namespace quillmar::memo

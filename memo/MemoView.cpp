@@ -5,6 +5,15 @@
 #include "LinePositions.h"
 
 namespace quillmar::memo {
+namespace {
+
+// Divisions by a positive number, rounding down and up.
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+  return a >= 0 ? a / b : -((b - 1 - a) / b);
+}
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b) { return -floorDiv(-a, b); }
+
+}  // namespace
 
 int MemoView::FullyVisibleLines() const {
   return std::max(1, geometry_.height / geometry_.lineHeight);
@@ -84,26 +93,67 @@ QRect MemoView::CharacterRect(std::size_t pos) {
 }
 
 Caret MemoView::Move(Caret from, Motion motion) {
+  if (motion == Motion::PreviousPage || motion == Motion::NextPage)
+    return movePage(from, motion == Motion::NextPage);
+  pageY_.reset();
+  const std::size_t current = LineOf(from);
+  if (motion == Motion::PreviousLine
+          ? current == 0
+          : wrap_.LineCountUpTo(text_.Codes(), current + 2) <= current + 1)
+    return {from.pos};
+  if (preferredX_ < 0)
+    preferredX_ =
+        XOf(wrap_.CodeAdvances(), text_.Codes(), wrap_.LineAt(text_.Codes(), current), from.pos);
+  return atPreferredX(motion == Motion::PreviousLine ? current - 1 : current + 1);
+}
+
+std::int64_t MemoView::rowY(std::size_t line, std::size_t top) const {
+  const std::int64_t rows = static_cast<std::int64_t>(line) - static_cast<std::int64_t>(top);
+  return rows * geometry_.lineHeight + (top == 0 ? geometry_.margin : 0);
+}
+
+Caret MemoView::atPreferredX(std::size_t line) {
+  return CaretAtX(wrap_.CodeAdvances(), text_.Codes(), wrap_.LineAt(text_.Codes(), line),
+                  preferredX_);
+}
+
+Caret MemoView::movePage(Caret from, bool down) {
+  // As Qt's text field pages: the cursor first comes into view; the view
+  // scrolls by a page, and the cursor goes on to the line that stands
+  // where it stood, going down the first at or below that height, going up
+  // the last at or above it, one line at least. Where the rest of the text
+  // fits into the view going down, or the view shows the text's start
+  // going up, the cursor goes to the last or the first line instead.
+  Follow(from);
   const std::string& codes = text_.Codes();
   const std::size_t current = LineOf(from);
-  const bool page = motion == Motion::PreviousPage || motion == Motion::NextPage;
-  const std::size_t step = page ? static_cast<std::size_t>(FullyVisibleLines()) : 1;
-  std::size_t line = current;
-  if (motion == Motion::PreviousLine || motion == Motion::PreviousPage) {
-    line = current >= step ? current - step : 0;
-  } else {
-    line = std::max<std::size_t>(wrap_.LineCountUpTo(codes, current + step + 1), 1) - 1;
-    line = std::min(line, current + step);
+  if (preferredX_ < 0)
+    preferredX_ = XOf(wrap_.CodeAdvances(), codes, wrap_.LineAt(codes, current), from.pos);
+  if (!pageY_ || from != pageEnd_) pageY_ = rowY(current, topLine_);
+  const std::int64_t lineHeight = geometry_.lineHeight;
+  std::size_t line = 0;
+  if (down) {
+    // The lines from the top one on that fit above the view's bottom margin.
+    const std::int64_t room = geometry_.height + geometry_.margin - rowY(topLine_, topLine_);
+    const auto fit = static_cast<std::size_t>(std::max<std::int64_t>(0, room / lineHeight));
+    const std::size_t count = wrap_.LineCountUpTo(codes, topLine_ + fit + 1);
+    if (count <= topLine_ + fit) {
+      line = count - 1;
+    } else {
+      ScrollBy(FullyVisibleLines());
+      const std::int64_t below = *pageY_ - rowY(topLine_, topLine_);
+      line = std::max(topLine_ + static_cast<std::size_t>(ceilDiv(below, lineHeight)), current + 1);
+      line = std::min(line, wrap_.LineCountUpTo(codes, line + 1) - 1);
+    }
+  } else if (topLine_ > 0) {
+    ScrollBy(-FullyVisibleLines());
+    const std::int64_t below = *pageY_ - rowY(topLine_, topLine_);
+    const std::int64_t found = static_cast<std::int64_t>(topLine_) + floorDiv(below, lineHeight);
+    line = std::min(static_cast<std::size_t>(std::max<std::int64_t>(found, 0)),
+                    current > 0 ? current - 1 : 0);
   }
-  if (line == current && !page) return {from.pos};
-  const LineWrap::Advances& advances = wrap_.CodeAdvances();
-  if (preferredX_ < 0) preferredX_ = XOf(advances, codes, wrap_.LineAt(codes, current), from.pos);
-  if (page) {
-    const auto shift =
-        static_cast<std::ptrdiff_t>(line > current ? line - current : current - line);
-    ScrollBy(line > current ? shift : -shift);
-  }
-  return CaretAtX(advances, codes, wrap_.LineAt(codes, line), preferredX_);
+  pageEnd_ = atPreferredX(line);
+  return pageEnd_;
 }
 
 bool MemoView::AtFirstOrLastLine(Caret from, Motion motion) {

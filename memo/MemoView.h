@@ -23,7 +23,8 @@ namespace quillmar::memo {
 class MemoView {
  public:
   // Where the text shows in the memo: the text area's corner and size, the
-  // memo's own height, the height of a line and the width of the cursor.
+  // memo's own height, the height of a line, the width of the cursor and
+  // the margin between the frame and the text area.
   struct Geometry {
     int left = 0;
     int top = 0;
@@ -32,6 +33,7 @@ class MemoView {
     int memoHeight = 1;
     int lineHeight = 1;
     int cursorWidth = 1;
+    int margin = 0;
   };
 
   // A view of `text` as `wrap` lays it out, which both outlive it; `wrap`
@@ -66,12 +68,17 @@ class MemoView {
 
   // Where a motion up or down (IsVertical) from `from` takes the cursor: to
   // the x the first of a run of such motions started from. A page scrolls
-  // the view by as many lines as the cursor goes.
+  // the view by a page, and the cursor keeps its height in the view, the
+  // height the first of a run of pages started from (see movePage).
   Caret Move(Caret from, Motion motion);
   // Whether a motion up or down from `from` finds no line to go to.
   bool AtFirstOrLastLine(Caret from, Motion motion);
-  // Any other motion, or an edit, ends the run of motions that keeps an x.
-  void ForgetX() { preferredX_ = -1; }
+  // Any other motion, or an edit, ends the run of motions that keeps an x,
+  // and the run of pages that keeps a height.
+  void EndVerticalRun() {
+    preferredX_ = -1;
+    pageY_.reset();
+  }
 
   // Scrolls by `lines`, up where negative, but not above the text's first
   // line nor so far that lines are missing at the view's end; 0 only keeps
@@ -83,12 +90,23 @@ class MemoView {
   void Follow(Caret caret);
 
  private:
+  Caret movePage(Caret from, bool down);
+  // The height of `line` in a view whose top line is `top`, as Qt's text
+  // field measures it: its margin shows above the text's first line only.
+  std::int64_t rowY(std::size_t line, std::size_t top) const;
+  // The line at `line` with the cursor at the x of the run of motions.
+  Caret atPreferredX(std::size_t line);
+
   const MemoText& text_;
   LineWrap& wrap_;
   Geometry geometry_;
   std::size_t topLine_ = 0;
   // The x a run of motions up and down keeps, in 1/64 pixel; -1 outside one.
   std::int64_t preferredX_ = -1;
+  // The height in the view a run of pages keeps, and where the last of them
+  // left the cursor: a motion from anywhere else starts a new run.
+  std::optional<std::int64_t> pageY_;
+  Caret pageEnd_;
 };
 
 }  // namespace quillmar::memo

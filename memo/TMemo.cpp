@@ -46,6 +46,16 @@ TMemo::TMemo(QWidget* parent) : QFrame(parent) {
 
 TMemo::~TMemo() = default;
 
+void TMemo::SetReadOnly(bool readOnly) {
+  if (readOnly == readOnly_) return;
+  // What an input method composes goes in while it still can.
+  if (readOnly) commitPreedit();
+  readOnly_ = readOnly;
+  setAttribute(Qt::WA_InputMethodEnabled, !readOnly);
+  if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+  tellReadOnly();
+}
+
 QRect TMemo::textArea() const {
   return contentsRect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
 }
@@ -67,7 +77,7 @@ MemoView& TMemo::view() {
   const int lineHeight = renderer().LineHeight();
   const QRect area = textArea();
   view_.SetGeometry({area.left(), area.top(), area.width(), area.height(), height(), lineHeight,
-                     style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this)});
+                     style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this), kMargin});
   return view_;
 }
 
@@ -134,6 +144,9 @@ void TMemo::appendLineByProgram(std::string_view line) {
 
 template <typename Step>
 void TMemo::change(Span takes, CaretNews caretNews, Step step, std::optional<std::size_t> caretAt) {
+  // Every change the user makes comes here, whatever made it: a read-only
+  // memo takes none.
+  if (readOnly_) return;
   const QRect oldCursor = cursorRect();
   const std::size_t oldTop = view_.TopLine();
   const QString removed = shownToScreenReader(takes);
@@ -157,7 +170,7 @@ void TMemo::edit(std::size_t from, std::size_t to, std::string codes, MemoText::
                  CaretNews caretNews) {
   change({from, to}, caretNews, [&] {
     const Span span = text_.Edit(from, to, std::move(codes), grouping);
-    view_.ForgetX();
+    view_.EndVerticalRun();
     return span;
   });
 }
@@ -168,7 +181,7 @@ void TMemo::drop(Span replaced, std::string codes, std::size_t typedAt, std::siz
       [&] {
         const Span span =
             text_.Drop(replaced.start, replaced.end, std::move(codes), typedAt, droppedAt);
-        view_.ForgetX();
+        view_.EndVerticalRun();
         return span;
       },
       typedAt);
@@ -226,7 +239,7 @@ void TMemo::deleteSelectionOr(Motion motion) {
 }
 
 void TMemo::pasteFrom(const QMimeData* source) {
-  if (!source || !source->hasText()) return;
+  if (readOnly_ || !source || !source->hasText()) return;
   try {
     edit(Selection().start, Selection().end, codepage::toSingleByte(source->text()));
   } catch (const std::bad_alloc&) {
@@ -252,7 +265,7 @@ void TMemo::CopyToClipboard() const {
 }
 
 void TMemo::CutToClipboard() {
-  if (!hasSelection()) return;
+  if (readOnly_ || !hasSelection()) return;
   CopyToClipboard();
   edit(Selection().start, Selection().end, {});
 }
@@ -491,12 +504,19 @@ void TMemo::run(Command command) {
 }
 
 void TMemo::moveBy(Motion motion, bool select) {
-  if (!IsVertical(motion)) view_.ForgetX();
+  if (!IsVertical(motion)) view_.EndVerticalRun();
   if (IsVertical(motion) && view().AtFirstOrLastLine(caret_, motion)) {
     // Qt's text field goes nowhere from there, selection and all, but for
-    // Shift+Up and Shift+Down, which select to the text's start or end.
-    if (select && motion == Motion::PreviousLine) moveCursor({0}, true);
-    if (select && motion == Motion::NextLine) moveCursor({text_.Size()}, true);
+    // Shift+Up and Shift+Down, which select to the text's start or end; the
+    // view comes to the cursor all the same.
+    if (select && motion == Motion::PreviousLine) {
+      moveCursor({0}, true);
+    } else if (select && motion == Motion::NextLine) {
+      moveCursor({text_.Size()}, true);
+    } else {
+      ensureCursorVisible();
+      update();
+    }
     return;
   }
   if (!select && hasSelection() && (motion == Motion::PreviousChar || motion == Motion::NextChar)) {
@@ -507,25 +527,37 @@ void TMemo::moveBy(Motion motion, bool select) {
   moveCursor(startMotion(motion), select);
 }
 
-bool TMemo::takesKey(const QKeyEvent& event) {
+bool TMemo::takesKey(const QKeyEvent& event) const {
   // Typed text with Ctrl, Alt or Meta held leaves the window's shortcuts
-  // their turn, as in Qt's text field.
+  // their turn, as in Qt's text field; read-only, every key does.
+  if (readOnly_) return false;
   return ActionOf(event) || event.key() == Qt::Key_Backspace ||
          (IsTypedText(event) &&
           (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier);
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
-  if (const std::optional<KeyAction> action = ActionOf(*event)) {
+  if (readOnly_ && event->key() == Qt::Key_Space) {
+    // As in Qt's read-only text field: Space pages the view on, Shift+Space
+    // back, and the cursor stays.
+    const int page = view().FullyVisibleLines();
+    scrollBy(event->modifiers() & Qt::ShiftModifier ? -page : page);
+    event->accept();
+    return;
+  }
+  if (const std::optional<KeyAction> action = ActionOf(*event);
+      action && !(readOnly_ && Edits(*action))) {
     run(*action);
     event->accept();
     return;
   }
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+  // The keys a read-only memo does not use go on to the window: Escape to
+  // its cancel button, Enter to its default button.
+  if (!readOnly_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     event->accept();  // a memo keeps Escape; it does not reach the window's cancel button
     return;
   }
-  if (IsTypedText(*event)) {
+  if (!readOnly_ && IsTypedText(*event)) {
     insertTyped(event->text());
     event->accept();
     return;

@@ -95,9 +95,17 @@ class TMemo : public QFrame {
   void PasteFromClipboard();
   void Undo();
   void Redo();
-  // The menu of these commands, in the user's language; the caller owns it.
-  // The context menu shows them, and after them the actions the owner added
-  // to the memo (QWidget::addAction), whose shortcuts work as any action's.
+  // A read-only memo shows its text to read, scroll, select and copy, as
+  // Qt's read-only text field with selection by keys: nothing the user
+  // does changes it, by keys, the menu, the mouse, a drop, an input method
+  // or a screen reader, and keys it does not use go on to its window. The
+  // program's own changes (Lines) still go in.
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool readOnly);
+  // The menu of these commands, in Qt's texts as the application translates
+  // them; the caller owns it. The context menu shows them, and after them the
+  // actions the owner added to the memo (QWidget::addAction), whose shortcuts
+  // work as any action's.
   QMenu* CreateStandardContextMenu();
 
   // The cursor and the selection, for the memo's accessible interface as for
@@ -197,7 +205,7 @@ class TMemo : public QFrame {
   void run(KeyAction action);
   void run(Command command);
   void moveBy(Motion motion, bool select);
-  static bool takesKey(const QKeyEvent& event);
+  bool takesKey(const QKeyEvent& event) const;
   // Starts a motion and returns where it takes the cursor; the view works
   // out the ones up and down.
   Caret startMotion(Motion motion);
@@ -267,10 +275,13 @@ class TMemo : public QFrame {
   void tellChange(std::size_t from, const QString& removed, std::size_t insertedLength,
                   CaretNews caretNews = CaretNews::IfMoved);
   void tellCursor(CaretNews caretNews = CaretNews::IfMoved);
+  // Tells a screen reader that the memo became read-only or writable.
+  void tellReadOnly();
 
   // ---- State the files share ------------------------------------------------
 
   MemoText text_;
+  bool readOnly_ = false;
   LineWrap wrap_;
   std::unique_ptr<MemoRenderer> renderer_;
   TStrings lines_{*this};

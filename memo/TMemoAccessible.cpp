@@ -30,7 +30,8 @@ Span TMemoAccessible::spanOf(int startOffset, int endOffset) const {
 
 QAccessible::State TMemoAccessible::state() const {
   QAccessible::State state = QAccessibleWidget::state();
-  state.editable = true;
+  state.editable = !memo().ReadOnly();
+  state.readOnly = memo().ReadOnly();
   state.multiLine = true;
   state.selectableText = true;
   return state;

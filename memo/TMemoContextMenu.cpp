@@ -1,5 +1,6 @@
-// The memo's context menu: Qt's own commands of a text field, in the user's
-// language, and after them the actions the memo's owner added.
+// The memo's context menu: Qt's own commands of a text field, as the
+// application translates them, and after them the actions the memo's owner
+// added.
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -21,7 +22,7 @@ using Key = QKeySequence::StandardKey;
 }  // namespace
 
 QMenu* TMemo::CreateStandardContextMenu() {
-  // Qt's own texts for a text field's menu, in the user's language.
+  // Qt's own texts for a text field's menu, as the application translates them.
   const auto label = [](const char* text, Key key) {
     return QCoreApplication::translate("QWidgetTextControl", text) + u'\t' +
            QKeySequence(key).toString(QKeySequence::NativeText);
@@ -39,23 +40,28 @@ QMenu* TMemo::CreateStandardContextMenu() {
   };
   const bool selected = hasSelection();
   auto* menu = new QMenu(this);
-  menu->addAction(label("&Undo", Key::Undo), this, guarded([this] { Undo(); }))
-      ->setEnabled(text_.CanUndo());
-  menu->addAction(label("&Redo", Key::Redo), this, guarded([this] { Redo(); }))
-      ->setEnabled(text_.CanRedo());
-  menu->addSeparator();
-  menu->addAction(label("Cu&t", Key::Cut), this, guarded([this] { CutToClipboard(); }))
-      ->setEnabled(selected);
+  // Read-only, as Qt's read-only text field: Copy and Select All alone.
+  if (!readOnly_) {
+    menu->addAction(label("&Undo", Key::Undo), this, guarded([this] { Undo(); }))
+        ->setEnabled(text_.CanUndo());
+    menu->addAction(label("&Redo", Key::Redo), this, guarded([this] { Redo(); }))
+        ->setEnabled(text_.CanRedo());
+    menu->addSeparator();
+    menu->addAction(label("Cu&t", Key::Cut), this, guarded([this] { CutToClipboard(); }))
+        ->setEnabled(selected);
+  }
   menu->addAction(label("&Copy", Key::Copy), this, guarded([this] { CopyToClipboard(); }))
       ->setEnabled(selected);
-  const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-  menu->addAction(label("&Paste", Key::Paste), this, guarded([this] { PasteFromClipboard(); }))
-      ->setEnabled(clipboard && clipboard->hasText() && !clipboard->text().isEmpty());
-  menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this,
-                  guarded([this] {
-                    if (hasSelection()) edit(Selection().start, Selection().end, {});
-                  }))
-      ->setEnabled(selected);
+  if (!readOnly_) {
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    menu->addAction(label("&Paste", Key::Paste), this, guarded([this] { PasteFromClipboard(); }))
+        ->setEnabled(clipboard && clipboard->hasText() && !clipboard->text().isEmpty());
+    menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this,
+                    guarded([this] {
+                      if (hasSelection()) edit(Selection().start, Selection().end, {});
+                    }))
+        ->setEnabled(selected);
+  }
   menu->addSeparator();
   menu->addAction(label("Select All", Key::SelectAll), this, guarded([this] { SelectAll(); }))
       ->setEnabled(text_.Size() > 0);

@@ -42,6 +42,10 @@ std::size_t TMemo::stepBoundaries(std::size_t pos, int steps) const {
 }
 
 void TMemo::inputMethodEvent(QInputMethodEvent* event) {
+  if (readOnly_) {
+    event->ignore();
+    return;
+  }
   takeInput(*event);
   takePreedit(*event);
   update();
@@ -173,7 +177,7 @@ QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
   };
   switch (query) {
     case Qt::ImEnabled:
-      return true;
+      return !readOnly_;
     case Qt::ImCursorRectangle:
       return self.cursorRect();
     case Qt::ImFont:

@@ -34,6 +34,10 @@ void TMemo::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) commitPreedit();
   const Caret caret = CaretAt(point);
   if (event->button() == Qt::MiddleButton) {
+    if (readOnly_) {
+      event->ignore();  // it pastes nothing
+      return;
+    }
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->supportsSelection()) return;
     moveCursor(caret, false);
@@ -222,7 +226,10 @@ void TMemo::startDrag() {
   // The drag runs an event loop of its own until the drop, as every drag
   // does: the window, and the memo with it, may be closed meanwhile.
   const QPointer<TMemo> alive(this);
-  const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+  // Text of a read-only memo can only be copied.
+  const Qt::DropAction action = readOnly_
+                                    ? drag->exec(Qt::CopyAction)
+                                    : drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
   if (!alive) return;
   // A move within the memo is its drop's own; elsewhere, the text leaves.
   if (action == Qt::MoveAction && drag->target() != this && Selection() == selection) {
@@ -231,13 +238,13 @@ void TMemo::startDrag() {
 }
 
 void TMemo::dragEnterEvent(QDragEnterEvent* event) {
-  if (!event->mimeData()->hasText()) return;
+  if (readOnly_ || !event->mimeData()->hasText()) return;
   event->acceptProposedAction();
   showDropCaret(CaretAt(event->position().toPoint()));
 }
 
 void TMemo::dragMoveEvent(QDragMoveEvent* event) {
-  if (!event->mimeData()->hasText()) return;
+  if (readOnly_ || !event->mimeData()->hasText()) return;
   event->acceptProposedAction();
   dragPoint_ = event->position().toPoint();
   showDropCaret(CaretAt(dragPoint_));
@@ -259,7 +266,7 @@ void TMemo::showDropCaret(std::optional<Caret> caret) {
 void TMemo::dropEvent(QDropEvent* event) {
   dragScrollTimer_.stop();
   showDropCaret(std::nullopt);
-  if (!event->mimeData()->hasText()) return;
+  if (readOnly_ || !event->mimeData()->hasText()) return;
   const std::size_t at = text_.Snap(CaretAt(event->position().toPoint()).pos);
   try {
     const std::string& codes = text_.Codes();

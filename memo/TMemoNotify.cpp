@@ -67,4 +67,12 @@ void TMemo::tellCursor(CaretNews caretNews) {
   if (caretNews != CaretNews::AfterSelection) tellSelection();
 }
 
+void TMemo::tellReadOnly() {
+  QAccessible::State changed;
+  changed.editable = true;
+  changed.readOnly = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace quillmar::memo

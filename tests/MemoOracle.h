@@ -22,7 +22,7 @@
 //   "dndedge:N-bottom" / "dndedge:N-top"   press on character N (in the
 //                     selection), drag it to just within the view's bottom
 //                     or top edge, straight below or above, hold it there
-//                     for two seconds and drop it there
+//                     for two seconds (of passTime's clock) and drop it there
 //   "past:L"          a click past the end of visual line L (0 is the top)
 //   "wheel:D@M"       a wheel turn of D eighths of a degree with modifiers M
 //   "menu:Name"       the context menu's command Name ("Paste", "Delete", ...)
@@ -31,20 +31,33 @@
 //   "typed:C@M"       one key that carries the character C, pressed with the
 //                     modifiers M (AltGr arrives as Ctrl+Alt on some systems)
 //   "clip:text"       another program puts text (maybe none) on the clipboard
+//   "dropin:N=text"   another program drags text over character N and drops
+//                     it there, as far as the widget takes the drag
+//   "reader:S-E=text" a screen reader replaces shown offsets S to E by text
+//                     through the widget's accessible interface
 //
 // After every step the state of each widget is taken: what it shows, the
 // cursor and anchor, the clipboard and (where the platform has one) the X
-// PRIMARY selection, the offset at the top left of the view, and the
-// context menu's commands with whether each is enabled; where a table asks
-// for it, also what the widget tells an input method.
+// PRIMARY selection, the offset at the top left of the view, the context
+// menu's commands with whether each is enabled, the keys the widget passed
+// on to its window, and whether it tells screen readers and input methods
+// that it takes changes; where a table asks for it, also what the widget
+// tells an input method.
+//
+// Both widgets are writable, or both read-only (MemoOracle::setReadOnly):
+// Qt's then lets the keyboard select too, as the memo's read-only state does.
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QInputMethodQueryEvent>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
@@ -53,8 +66,10 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "Accessibility.h"
 #include "InputMethodStep.h"
@@ -71,6 +86,8 @@ struct MemoState {
   QString primary;
   int topOffset = 0;
   QStringList menu;         // "Name" or "Name (off)", in the menu's order
+  QStringList passedOn;     // the keys that went on to the window
+  QString changes;          // what screen readers and input methods hear of changes
   QStringList inputMethod;  // the input method's queries, where compared
 
   bool operator==(const MemoState&) const = default;
@@ -88,6 +105,8 @@ struct MemoState {
     field("primary", quoted(primary), quoted(qt.primary));
     field("top", QString::number(topOffset), QString::number(qt.topOffset));
     field("menu", menu.join(QStringLiteral(", ")), qt.menu.join(QStringLiteral(", ")));
+    field("passed on", passedOn.join(QStringLiteral(", ")), qt.passedOn.join(QStringLiteral(", ")));
+    field("changes", changes, qt.changes);
     field("input method", inputMethod.join(QStringLiteral("; ")),
           qt.inputMethod.join(QStringLiteral("; ")));
     return lines.join(QStringLiteral("\n   "));
@@ -116,6 +135,62 @@ inline QAction* menuCommand(QMenu* menu, const QString& name) {
   qFatal("no menu command %s", qPrintable(name));
 }
 
+// Lets `ms` milliseconds pass for the timers that `root` and the objects
+// within it have running, on a clock of the test's own: each runs out its
+// interval after it was first seen, the earliest first, and runs its
+// handler, which may start it or others anew. So a drag held outside the
+// view scrolls by the same steps at the same pace, and a click's time for
+// a double or triple click runs out, however busy the machine is.
+inline void passTime(QObject* root, int ms) {
+  QHash<int, qint64> due;  // by timer, when it runs out
+  qint64 now = 0;
+  for (;;) {
+    QHash<int, qint64> running;
+    QHash<int, QObject*> owners;
+    QList<QObject*> objects = root->findChildren<QObject*>();
+    objects.prepend(root);
+    for (QObject* object : objects) {
+      for (const QAbstractEventDispatcher::TimerInfo& timer :
+           QAbstractEventDispatcher::instance()->registeredTimers(object)) {
+        running.insert(timer.timerId, due.value(timer.timerId, now + timer.interval));
+        owners.insert(timer.timerId, object);
+      }
+    }
+    due = running;
+    const auto next = std::min_element(due.cbegin(), due.cend());
+    if (next == due.cend() || *next > ms) return;
+    now = *next;
+    const int id = next.key();
+    due.remove(id);  // seen anew, with its interval from now, if it runs on
+    QTimerEvent event(id);
+    QCoreApplication::sendEvent(owners.value(id), &event);
+  }
+}
+
+// The keys that reached the oracle's window, passed on by the widget they
+// were sent to, since the state was last taken.
+inline QStringList& passedOnKeys() {
+  static QStringList keys;
+  return keys;
+}
+
+class PassedOnKeys : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && watched == parent()) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      passedOnKeys()
+          << (key->key() == 0 || key->key() == Qt::Key_unknown
+                  ? key->text()
+                  : QKeySequence(key->keyCombination()).toString(QKeySequence::PortableText));
+    }
+    return false;
+  }
+};
+
 // One of the two widgets under test, as the steps reach it.
 class Subject {
  public:
@@ -131,8 +206,20 @@ class Subject {
   virtual QRect characterRect(int offset) = 0;
   // The offset shown at the top left of the view.
   virtual int topOffset() = 0;
+  virtual bool readOnly() = 0;
+  virtual void setReadOnly(bool readOnly) = 0;
 
   void fillCommon(MemoState& s) {
+    s.passedOn = std::exchange(passedOnKeys(), {});
+    const QAccessible::State access = QAccessible::queryAccessibleInterface(widget())->state();
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(widget(), &query);
+    s.changes = QStringLiteral("%1editable, %2read-only, input methods %3")
+                    .arg(access.editable ? "" : "not ", access.readOnly ? "" : "not ",
+                         widget()->testAttribute(Qt::WA_InputMethodEnabled) &&
+                                 query.value(Qt::ImEnabled).toBool()
+                             ? "on"
+                             : "off");
     s.clipboard = QGuiApplication::clipboard()->text();
     if (QGuiApplication::clipboard()->supportsSelection())
       s.primary = QGuiApplication::clipboard()->text(QClipboard::Selection);
@@ -172,6 +259,13 @@ class PlainSubject : public Subject {
     return QRect(caret.topLeft(), QSize(width, caret.height()));
   }
   int topOffset() override { return edit_->cursorForPosition(QPoint(1, 1)).position(); }
+  bool readOnly() override { return edit_->isReadOnly(); }
+  void setReadOnly(bool readOnly) override {
+    edit_->setReadOnly(readOnly);
+    // A read-only memo's text is selected by keys too.
+    if (readOnly)
+      edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  }
 
  private:
   QPlainTextEdit* edit_;
@@ -207,6 +301,8 @@ class MemoSubject : public Subject {
     return QRect(memo_->mapFromGlobal(onScreen.topLeft()), onScreen.size());
   }
   int topOffset() override { return accessible()->offsetAtPoint(memo_->mapToGlobal(QPoint(1, 1))); }
+  bool readOnly() override { return memo_->ReadOnly(); }
+  void setReadOnly(bool readOnly) override { memo_->SetReadOnly(readOnly); }
 
  private:
   memo::TMemo* memo_;
@@ -232,6 +328,7 @@ class MemoOracle {
       w->setFixedSize(337, 417);
       layout->addWidget(w);
     }
+    window_.installEventFilter(new PassedOnKeys(&window_));
     window_.show();
     QApplication::setActiveWindow(&window_);
     if (!QTest::qWaitForWindowActive(&window_)) qFatal("the oracle's window did not become active");
@@ -246,9 +343,13 @@ class MemoOracle {
     QWidget* w = subject.widget();
     w->setFocus(Qt::OtherFocusReason);
     subject.clear();
+    const bool readOnly = subject.readOnly();
+    subject.setReadOnly(false);
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(w, Qt::Key_Home, Qt::ControlModifier);
+    subject.setReadOnly(readOnly);
+    passedOnKeys().clear();
     QGuiApplication::clipboard()->setText(QStringLiteral("Ablage"));
     if (QGuiApplication::clipboard()->supportsSelection())
       QGuiApplication::clipboard()->setText(QStringLiteral("Auswahl"), QClipboard::Selection);
@@ -262,6 +363,11 @@ class MemoOracle {
 
   // Whether the states take in what each widget tells an input method.
   void setComparesInputMethod(bool compares) { comparesInputMethod_ = compares; }
+  // Makes both widgets read-only, or both writable.
+  void setReadOnly(bool readOnly) {
+    MemoSubject(memo_).setReadOnly(readOnly);
+    PlainSubject(plain_).setReadOnly(readOnly);
+  }
 
   // Both widgets from the same start: the memo's states and Qt's.
   std::pair<QList<MemoState>, QList<MemoState>> runBoth(const QString& text,
@@ -327,12 +433,12 @@ class MemoOracle {
     } else if (kind == QLatin1String("middle")) {
       QTest::mouseClick(mouse, Qt::MiddleButton, modifiers, pointAt(where, false));
     } else if (kind == QLatin1String("dnd")) {
-      dragAndDrop(mouse, pointAt(where.section(u'-', 0, 0), false),
+      dragAndDrop(w, mouse, pointAt(where.section(u'-', 0, 0), false),
                   pointAt(where.section(u'-', 1), false), modifiers);
     } else if (kind == QLatin1String("dndedge")) {
       const QPoint from = pointAt(where.section(u'-', 0, 0), false);
       const int y = where.section(u'-', 1) == QLatin1String("top") ? 10 : mouse->height() - 10;
-      dragAndDrop(mouse, from, QPoint(from.x(), y), modifiers, 2000);
+      dragAndDrop(w, mouse, from, QPoint(from.x(), y), modifiers, 2000);
     } else if (kind == QLatin1String("past")) {
       const int line = where.toInt();
       const QRect first = subject.characterRect(subject.topOffset());
@@ -350,6 +456,12 @@ class MemoOracle {
       QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, c, held);
     } else if (kind == QLatin1String("clip")) {
       QGuiApplication::clipboard()->setText(arg);
+    } else if (kind == QLatin1String("dropin")) {
+      dropIn(mouse, pointAt(arg.section(u'=', 0, 0), false), arg.section(u'=', 1));
+    } else if (kind == QLatin1String("reader")) {
+      const QString span = arg.section(u'=', 0, 0);
+      QAccessible::queryAccessibleInterface(w)->editableTextInterface()->replaceText(
+          span.section(u'-', 0, 0).toInt(), span.section(u'-', 1).toInt(), arg.section(u'=', 1));
     } else if (kind == QLatin1String("menu")) {
       const std::unique_ptr<QMenu> menu(subject.contextMenu());
       menuCommand(menu.get(), where)->trigger();
@@ -373,14 +485,15 @@ class MemoOracle {
     QApplication::sendEvent(target, &event);
   }
 
-  // A drag of the selection from `from` to `to`. Once the drag has started,
-  // Qt runs a loop of its own until the drop: the moves and the release
-  // that drop are queued before the press, so that they arrive within it.
-  // The events reach the window, as the platform's do, which passes them
-  // on to the widget under the pointer. The drop waits `holdMs` at `to`.
+  // A drag of the selection from `from` to `to` over `target`, a part of
+  // `widget`. Once the drag has started, Qt runs a loop of its own until the
+  // drop: the moves and the release that drop are queued before the press,
+  // so that they arrive within it. The events reach the window, as the
+  // platform's do, which passes them on to the widget under the pointer.
+  // The drop is held `holdMs` at `to`, on the widget's clock (passTime).
   // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from and to, in the drag's order
-  static void dragAndDrop(QWidget* target, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers,
-                          int holdMs = 0) {
+  static void dragAndDrop(QWidget* widget, QWidget* target, QPoint from, QPoint to,
+                          Qt::KeyboardModifiers modifiers, int holdMs = 0) {
     QWindow* window = target->window()->windowHandle();
     const auto send = [=](QEvent::Type type, QPoint at, Qt::MouseButton button,
                           Qt::MouseButtons buttons) {
@@ -390,18 +503,33 @@ class MemoOracle {
       QApplication::sendEvent(window, &event);
     };
     // A new press, not the third of a triple click.
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    passTime(widget, QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     const QPoint start = from + QPoint(QApplication::startDragDistance() + 2, 0);
     QTimer::singleShot(0, target, [=] {
       for (const QPoint p : {start, (start + to) / 2, to, to})
         send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-      QTimer::singleShot(holdMs, target, [=] {
-        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-      });
+      passTime(widget, holdMs);
+      send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     });
     send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseMove, start, Qt::NoButton, Qt::LeftButton);
     QCoreApplication::processEvents();
+  }
+
+  // Text from another program dragged over `at` and dropped there, as the
+  // platform delivers it: on to the drop only where the widget takes the drag.
+  static void dropIn(QWidget* target, QPoint at, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return;
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    if (!move.isAccepted()) return;
+    QDropEvent drop(at, actions, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
   }
 
   static Qt::KeyboardModifiers modifiersOf(const QString& names) {

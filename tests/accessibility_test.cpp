@@ -62,6 +62,13 @@ void hear(QAccessibleEvent* event) {
       heard << QStringLiteral("selection %1-%2").arg(e->selectionStart()).arg(e->selectionEnd());
       break;
     }
+    case QAccessible::StateChanged: {
+      const QAccessible::State changed =
+          static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+      if (changed.editable) heard << QStringLiteral("editable changed");
+      if (changed.readOnly) heard << QStringLiteral("read-only changed");
+      break;
+    }
     default:
       break;
   }
@@ -311,6 +318,36 @@ class AccessibilityTest : public QObject {
     QVERIFY(editable);
     editable->replaceText(6, 10, QStringLiteral("Leute"));
     QCOMPARE(w.Memo1->Text(), "Hallo Leute\r\nzwei");
+  }
+
+  // A read-only memo says so, and hears of it as it becomes so: it is read
+  // only, not editable, and what a screen reader would change of its text
+  // through it changes nothing.
+  void aReadOnlyMemoSaysSoAndTakesNoChange() {
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    const auto previous = QAccessible::installUpdateHandler(hear);
+    Window w;
+    w.Memo2->Lines().Add("Hallo Welt");
+    listenedTo = w.Memo2;
+    heard.clear();
+    w.Memo2->SetReadOnly(true);
+    QCOMPARE(heard, (QStringList{"editable changed", "read-only changed"}));
+    QAccessibleInterface* face = accessibleOf(w, "Memo2");
+    QVERIFY(face->state().readOnly);
+    QVERIFY(!face->state().editable);
+    heard.clear();
+    face->editableTextInterface()->replaceText(0, 5, QStringLiteral("Tschüss"));
+    face->editableTextInterface()->insertText(0, QStringLiteral("x"));
+    face->editableTextInterface()->deleteText(0, 10);
+    QCOMPARE(w.Memo2->Text(), "Hallo Welt");
+    QCOMPARE(heard, QStringList());
+    w.Memo2->SetReadOnly(false);
+    QVERIFY(!face->state().readOnly);
+    QVERIFY(face->state().editable);
+    face->editableTextInterface()->deleteText(5, 10);
+    QCOMPARE(w.Memo2->Text(), "Hallo");
+    listenedTo = nullptr;
+    QAccessible::installUpdateHandler(previous);
   }
 };
 

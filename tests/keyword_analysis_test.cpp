@@ -9,17 +9,21 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <memory>
 
+#include "Accessibility.h"
 #include "Contrast.h"
 #include "KeywordAnalysis.h"
 #include "KeywordCells.h"
@@ -274,10 +278,61 @@ class KeywordAnalysisTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return ShownPlaintext(window) == before; }, 20000));
   }
 
+  // The plaintext is there to read and copy: it tells a screen reader it is
+  // read-only, and neither keys, a paste, the middle button nor a screen
+  // reader change it; its menu copies and selects all. Enter there goes on
+  // to the window's default button, "Übernehmen".
+  void thePlaintextIsOnlyToRead() {
+    quillmar::forms::RegisterAccessibility();  // as the main window does
+    QWidget owner;
+    std::string takenOver;
+    auto* window = new KeywordAnalysis(
+        Encipher(Prose("analysis_de.txt"), "GEHEIM7"),
+        [&takenOver](const std::string& keyword) { takenOver = keyword; }, &owner);
+    QPointer<KeywordAnalysis> alive(window);
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(Settled(*window));
+    auto* plaintext = window->findChild<quillmar::memo::TMemo*>("plaintext");
+    const std::string before = plaintext->Text();
+    QVERIFY(!before.empty());
+    plaintext->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("eingefügt"));
+    QTest::keyClicks(plaintext, "xyz");
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::ControlModifier, Qt::Key_V), QKeyCombination(Qt::Key_Delete),
+          QKeyCombination(Qt::Key_Backspace), QKeyCombination(Qt::ControlModifier, Qt::Key_X),
+          QKeyCombination(Qt::ControlModifier, Qt::Key_Z)})
+      QTest::keyClick(plaintext, key.key(), key.keyboardModifiers());
+    QTest::mouseClick(plaintext, Qt::MiddleButton, {}, QPoint(20, 20));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(plaintext);
+    QVERIFY(face->state().readOnly);
+    QVERIFY(!face->state().editable);
+    face->editableTextInterface()->replaceText(0, 5, QStringLiteral("neu"));
+    QCOMPARE(plaintext->Text(), before);
+    QStringList entries;
+    {
+      const std::unique_ptr<QMenu> menu(plaintext->CreateStandardContextMenu());
+      for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) entries << action->text().section(u'\t', 0, 0);
+      }
+    }
+    QCOMPARE(entries,
+             (QStringList{QCoreApplication::translate("QWidgetTextControl", "&Copy"),
+                          QCoreApplication::translate("QWidgetTextControl", "Select All")}));
+    QTest::keyClick(plaintext, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(plaintext, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(quillmar::codepage::toSingleByte(QGuiApplication::clipboard()->text()), before);
+    QTest::keyClick(plaintext, Qt::Key_Return);
+    QCOMPARE(takenOver, std::string("GEHEIM7"));
+    QTRY_VERIFY(!alive);
+  }
+
   // By keyboard alone: Tab reaches every control in the order the eye reads
   // them, each named for a screen reader, which hears of one focused object
   // at a time and reads the verdict itself; Escape closes the window, from
-  // the plaintext too, which keeps Escape for itself elsewhere.
+  // the plaintext too, which, read-only, passes it on.
   void theKeyboardAloneReachesEverything() {
     QWidget owner;
     auto* window = new KeywordAnalysis(

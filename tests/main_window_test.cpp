@@ -1,15 +1,19 @@
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 #include <functional>
 #include <vector>
 
 #include "FormDescription.h"
+#include "KeywordAnalysis.h"
 #include "TApplication.h"
 #include "TMemoTestSeam.h"
 #include "WindowFixture.h"
@@ -75,6 +79,23 @@ QString focusedControl() {
   const QWidget* focused = QApplication::focusWidget();
   if (qobject_cast<const QRadioButton*>(focused)) focused = focused->parentWidget();
   return focused ? focused->objectName() : QString();
+}
+
+// The entries of the menu that a click of the right button on `widget`
+// opens, each as its text (with its shortcut after a tab, where it shows
+// one); the menu is closed again.
+QStringList menuEntries(QWidget* widget) {
+  const QPoint at(10, 10);
+  QContextMenuEvent click(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+  QApplication::sendEvent(widget, &click);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return {QStringLiteral("(no menu)")};
+  QStringList entries;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) entries << action->text();
+  }
+  menu->close();
+  return entries;
 }
 
 QStringList tabThrough(int presses, Qt::KeyboardModifiers modifiers) {
@@ -436,17 +457,47 @@ class MainWindowTest : public QObject {
     QVERIFY(!w.form->isVisible());
   }
 
-  void contextMenusSpeakTheUsersLanguage() {
-    // This test runs under a German locale (see CMakeLists.txt).
+  // The window speaks German, and so does every entry of every menu in it
+  // and every button of Qt's message boxes, whatever the user's locale:
+  // this test runs under several (see CMakeLists.txt).
+  void everyMenuIsGerman() {
     Window w;
-    for (auto* menu :
-         {w.Edit1->createStandardContextMenu(), w.Memo1->CreateStandardContextMenu()}) {
-      const std::unique_ptr<QMenu> owned(menu);
-      QStringList texts;
-      for (const QAction* action : menu->actions())
-        texts.append(action->text().section(u'\t', 0, 0));
-      QVERIFY2(texts.contains(QStringLiteral("Einf&ügen")), qPrintable(texts.join(u'|')));
+    w.Memo1->Lines().Add("QEBWZ QFKXT");
+    w.Memo1->actions().constFirst()->trigger();  // "Schlüsselwort ermitteln …"
+    auto* analysis = w.form->findChild<quillmar::KeywordAnalysis*>();
+    QVERIFY(analysis);
+    const QStringList editing = {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",  "&Kopieren",
+                                 "Einf&ügen",   "Löschen",           "Alles auswählen"};
+    const QStringList reading = {"&Kopieren", "Alles auswählen"};
+    const std::vector<std::pair<QWidget*, QStringList>> menus = {
+        {w.Memo1, editing + QStringList{"Schlüsselwort ermitteln …"}},
+        {w.Memo2, editing},
+        {w.Edit1, editing},
+        {analysis->findChild<QWidget*>("plaintext"), reading},
+    };
+    // A shortcut shown beside an entry names its keys in German too.
+    static const QRegularExpression germanKeys(
+        QStringLiteral("^((Strg|Umschalt|Alt|Meta)\\+)*[^+]+$"));
+    for (const auto& [widget, expected] : menus) {
+      QVERIFY(widget);
+      QStringList names;
+      for (const QString& entry : menuEntries(widget)) {
+        names << entry.section(u'\t', 0, 0);
+        const QString keys = entry.section(u'\t', 1);
+        QVERIFY2(keys.isEmpty() || germanKeys.match(keys).hasMatch(), qPrintable(entry));
+      }
+      QVERIFY2(names == expected, qPrintable(QStringLiteral("%1: %2").arg(
+                                      widget->objectName(), names.join(QStringLiteral(", ")))));
     }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillmar"), QStringLiteral("Text"),
+                    QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Close | QMessageBox::Yes |
+                        QMessageBox::No | QMessageBox::Save | QMessageBox::Discard |
+                        QMessageBox::Apply | QMessageBox::Help);
+    QStringList buttons;
+    for (const QAbstractButton* button : box.buttons()) buttons << button->text();
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"&Ja", "&Nein", "Abbrechen", "Anwenden", "Hilfe", "OK",
+                                   "Schließen", "Speichern", "Verwerfen"}));
   }
 };
 

@@ -94,7 +94,8 @@ const QList<std::pair<const char*, QKeySequence::StandardKey>>& editingKeys() {
 
 // After the steps `before` on `text`, presses on the character at offset
 // `at`, holds the pointer `beyond` pixels under the view (above it where
-// negative) for `ms` milliseconds, and releases there.
+// negative) for `ms` milliseconds of the widget's own clock (passTime),
+// and releases there.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): an offset, pixels, then a time
 MemoState holdOutside(Subject& subject, const QString& text, const QStringList& before, int at,
                       int beyond, int ms) {
@@ -107,7 +108,7 @@ MemoState holdOutside(Subject& subject, const QString& text, const QStringList& 
   QTest::mouseMove(target, QPoint(press.x(), beyond > 0 ? target->height() - 2 : 1));
   QCursor::setPos(target->mapToGlobal(out));  // where Qt's scrolling looks for the pointer
   QTest::mouseMove(target, out);
-  QTest::qWait(ms);
+  quillmar::testing::passTime(subject.widget(), ms);
   QTest::mouseRelease(target, Qt::LeftButton, {}, out);
   QCoreApplication::processEvents();
   return subject.state();
@@ -303,7 +304,8 @@ class MemoOracleTest : public QObject {
 
   // A drag held below the view scrolls it. The selection then ends where
   // the scrolling took it, and X's PRIMARY selection holds all of it; the
-  // farther the pointer, the faster the scrolling, as Qt's.
+  // farther the pointer, the faster the scrolling, as Qt's, on the test's
+  // clock.
   void autoScroll() {
     QString many;
     for (int i = 1; i <= 400; ++i) many += QStringLiteral("Zeile %1\n").arg(i);
@@ -410,6 +412,8 @@ class MemoOracleTest : public QObject {
     row("Ctrl+wheel back", many, {"Ctrl+End", "wheel:120@Ctrl", "wheel:120@Ctrl"});
     row("Shift+wheel back", many, {"Ctrl+End", "wheel:120@Shift"});
     row("select all after scrolling", many, {"Ctrl+End", "Ctrl+A"});
+    row("Up on the first line brings the view to it", many, {"wheel:-360", "Up"});
+    row("Down on the last line brings the view to it", many, {"Ctrl+End", "wheel:360", "Down"});
     // "Zeile" of the first line dragged to the last, and of the last to the first.
     const QString forty = manyLines(40);
     const QString inLast = QString::number(forty.lastIndexOf(u'\n') + 2);
@@ -417,6 +421,30 @@ class MemoOracleTest : public QObject {
         {"dbl:1", "dndedge:1-bottom"});
     row("a drag held at the top edge scrolls to drop out of view", forty,
         {"Ctrl+End", "dbl:" + inLast, "dndedge:" + inLast + "-top"});
+    // A page keeps the cursor where it stands in the view; at the text's
+    // start the view has a margin above its first line, which scrolls away.
+    const QString lines = manyLines(200);
+    QString paragraph;
+    for (int i = 1; i <= 400; ++i) paragraph += QStringLiteral("Wort%1 ").arg(i);
+    row("Page Down through short lines", lines, {"PgDown", "PgDown", "PgDown"});
+    row("Page Down through a wrapped paragraph", paragraph, {"PgDown", "PgDown"});
+    row("Page Down from within the view", lines, {"Down", "Down", "PgDown", "PgDown"});
+    row("Page Up back to the start", lines, {"PgDown", "PgDown", "PgUp", "PgUp", "PgUp"});
+    row("Page Up from the end", lines, {"Ctrl+End", "PgUp", "PgUp"});
+    row("Page Up to the start from a little below it", lines,
+        {"PgDown", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "PgUp"});
+    row("Page Down to the end", manyLines(30), {"PgDown", "PgDown", "PgDown"});
+    row("Page Up in a wrapped paragraph", paragraph, {"Ctrl+End", "PgUp", "PgUp"});
+    row("Shift+Page Down", lines, {"Shift+PgDown", "Shift+PgDown", "Shift+PgUp"});
+    row("Page Down with the cursor scrolled out of view", lines,
+        {"wheel:-360", "wheel:-360", "wheel:-360", "PgDown", "Ctrl+Home", "wheel:-360", "PgUp",
+         "Ctrl+End", "wheel:360", "PgDown"});
+    row("a run of pages keeps the height it started from", manyLines(30),
+        {"Down", "Down", "PgDown", "PgDown", "PgUp", "PgUp"});
+    row("a move between pages starts a new run", manyLines(30),
+        {"Down", "PgDown", "Down", "PgDown", "PgUp", "Up", "PgUp"});
+    row("Page Up within a wrapped paragraph's page", paragraph,
+        {"PgDown", "PgDown", "Down", "Down", "Down", "PgUp", "PgUp", "PgUp"});
   }
   void viewAndMenu() {
     QFETCH(QStringList, steps);
@@ -529,6 +557,57 @@ class MemoOracleTest : public QObject {
     }
   }
 
+  // A read-only memo against Qt's read-only text field that lets the keys
+  // select too: every standard key from each start as above, then the rows
+  // below, where nothing may change the text and what the memo does not use
+  // goes on to the window.
+  void readOnlyKeys_data() { standardKeys_data(); }
+  void readOnlyKeys() {
+    oracle_->setReadOnly(true);
+    const auto writable = qScopeGuard([this] { oracle_->setReadOnly(false); });
+    standardKeys();
+  }
+  void readOnly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("difference");
+    const auto row = [](const char* name, const QString& text, const QStringList& steps,
+                        const QString& difference = {}) {
+      QTest::newRow(name) << text << steps << difference;
+    };
+    const QString lines = manyLines(80);
+    row("typing, Enter, Escape and the editing keys", kText,
+        {"Down", "Right", "t:ab", "Return", "Escape", "Backspace", "Delete", "Ctrl+Backspace",
+         "Ctrl+V", "Shift+Insert", "Shift+Right", "Ctrl+X", "Shift+Delete", "Ctrl+Z", "Ctrl+Y"});
+    row("keys that carry a character, with modifiers held", kText,
+        {"Down", "typed:@@Ctrl+Alt", "typed:q@Ctrl", QStringLiteral("typed:\u00E4@Alt"),
+         "typed:\x01"});
+    row("Copy and Select All", kText, {"Shift+End", "Ctrl+C", "Ctrl+End", "Ctrl+A", "Ctrl+Insert"});
+    row("Space pages the view, Shift+Space back", lines,
+        {"Space", "Space", "Shift+Space", "Ctrl+Space", "Shift+Space", "Shift+Space"});
+    row("Up on the first line brings the view to it", lines, {"wheel:-360", "Up", "Up", "Down"});
+    row("Down on the last line brings the view to it", lines,
+        {"Ctrl+End", "wheel:360", "Down", "Down", "Up"});
+    row("Page Down and Up", lines, {"PgDown", "PgDown", "Shift+PgUp", "PgUp"});
+    row("the mouse selects", kText, {"click:3", "dbl:7", "Shift+Right", "triple:20", "drag:1-8"});
+    row("the middle button does not paste", kText, {"drag:1-4", "middle:20", "middle:2"});
+    row("a drag of the selection within the field moves nothing", kText,
+        {"drag:0-5", "dnd:2-8", "dnd:2-30@Ctrl"});
+    row("a drop from another program is refused", kText, {"click:3", "dropin:8=neu"});
+    row("the menu copies and selects all", kText,
+        {"Shift+End", "menu:Copy", "Ctrl+End", "menu:Select All", "menu:Copy"});
+    row("a screen reader changes nothing", kText, {"reader:0-5=neu", "reader:3-3=x"},
+        "read-only-screen-reader");
+  }
+  void readOnly() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, difference);
+    oracle_->setReadOnly(true);
+    const auto writable = qScopeGuard([this] { oracle_->setReadOnly(false); });
+    compareWithQt(*oracle_, text, steps, difference);
+  }
+
   // The differences we keep on purpose still show, each where README.md says.
   void deliberateDifferences_data() {
     QTest::addColumn<QString>("text");
@@ -538,6 +617,7 @@ class MemoOracleTest : public QObject {
         << kText << QStringList{"t:\u2713"} << "single-byte";
     QTest::newRow("a control code pasted")
         << QStringLiteral("a\tb") << QStringList{"Ctrl+A", "Ctrl+C", "End"} << "stand-ins";
+    QTest::newRow("Escape") << kText << QStringList{"Escape"} << "keeps-enter-escape";
   }
   void deliberateDifferences() {
     QFETCH(QString, text);

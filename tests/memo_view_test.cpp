@@ -15,17 +15,18 @@ namespace quillmar::memo {
 namespace {
 
 // Every code 10 pixels wide, lines wrapping at 50 (five codes) and 10 high.
-// The text area starts 4 pixels into the memo and shows three lines and a
-// half; the memo is 43 pixels high. So line n of the view, counted from its
-// top line, is drawn from y = 4 + 10n, and position p of its line from
-// x = 4 + 10p.
+// The text area starts 4 pixels into the memo, its margin, and shows three
+// lines and a half; the memo is 43 pixels high. So line n of the view,
+// counted from its top line, is drawn from y = 4 + 10n, and position p of
+// its line from x = 4 + 10p.
 constexpr MemoView::Geometry kGeometry{.left = 4,
                                        .top = 4,
                                        .width = 50,
                                        .height = 35,
                                        .memoHeight = 43,
                                        .lineHeight = 10,
-                                       .cursorWidth = 1};
+                                       .cursorWidth = 1,
+                                       .margin = 4};
 
 struct Layout {
   explicit Layout(std::string codes) {
@@ -49,21 +50,26 @@ struct PageStep {
   std::size_t top;  // the view's top line after it
 };
 
-TEST(MemoView, PagesStopAtTheTextsEndsAndKeepTheLastPageFull) {
+TEST(MemoView, PagesKeepTheCursorsHeightInTheViewAndStopAtTheTextsEnds) {
   Layout layout(kEightLines);
   MemoView& view = layout.view;
   ASSERT_EQ(view.FullyVisibleLines(), 3);
-  // From line 0, after the L: each page moves the cursor and the view by
-  // three lines, but the view stops where lines 5 to 7 fill it and the
-  // cursor at the last line; back up the same way to the first.
+  // From line 0, after the L, drawn 4 pixels down the view as the margin
+  // shows above the first line: each page scrolls the view by three lines,
+  // but no further than lines 5 to 7 fill it, and the cursor goes to the
+  // first line at or below 4 pixels in the scrolled view, where lines stand
+  // at 0, 10, 20 (the margin has scrolled away). Where the rest of the text
+  // fits, the cursor goes to the last line. Back up, the run keeps the
+  // height it started from, and the view's top at the text's start shows
+  // the margin again.
   const std::vector<PageStep> steps = {
-      {Motion::NextPage, 13, 3},      // line 3
-      {Motion::NextPage, 25, 5},      // line 6; the view can go 2 only
-      {Motion::NextPage, 29, 5},      // line 7, the last
-      {Motion::NextPage, 29, 5},      // nowhere further
-      {Motion::PreviousPage, 17, 2},  // line 4
-      {Motion::PreviousPage, 5, 0},   // line 1; the view can go 2 only
-      {Motion::PreviousPage, 1, 0},   // line 0
+      {Motion::NextPage, 17, 3},     // line 4, at 10
+      {Motion::NextPage, 25, 5},     // line 6, at 10: the view can go 2 only
+      {Motion::NextPage, 29, 5},     // line 7, the last
+      {Motion::NextPage, 29, 5},     // nowhere further
+      {Motion::PreviousPage, 9, 2},  // line 2, at 0, the last at or above 4
+      {Motion::PreviousPage, 1, 0},  // line 0, at 4
+      {Motion::PreviousPage, 1, 0},  // nowhere further
   };
   Caret caret{1};
   for (const PageStep& step : steps) {
@@ -102,11 +108,11 @@ TEST(MemoView, UpAndDownKeepTheXTheyStartedFromThroughAShortLine) {
   caret = view.Move(caret, Motion::PreviousLine);
   EXPECT_EQ(caret, Caret{3});
   // Once the run of motions ends, the x is where the cursor is: x 20.
-  view.ForgetX();
+  view.EndVerticalRun();
   EXPECT_EQ(view.Move({8}, Motion::NextLine), Caret{12});
   // Up from the first line goes nowhere and starts no run: down from x 30
   // afterwards is not taken to x 10.
-  view.ForgetX();
+  view.EndVerticalRun();
   EXPECT_EQ(view.Move({1}, Motion::PreviousLine), Caret{1});
   EXPECT_EQ(view.Move({3}, Motion::NextLine), Caret{8});
 }
@@ -193,7 +199,10 @@ TEST(MemoView, TheLinesShownWholeAreAtLeastOne) {
   low.height = 9;
   layout.view.SetGeometry(low);
   EXPECT_EQ(layout.view.FullyVisibleLines(), 1);
-  EXPECT_EQ(layout.view.Move({1}, Motion::NextPage), Caret{5});
+  // A page scrolls by one line; the cursor, 4 pixels down at the text's
+  // start, goes to line 2, the first at or below that once the margin has
+  // scrolled away.
+  EXPECT_EQ(layout.view.Move({1}, Motion::NextPage), Caret{9});
   EXPECT_EQ(layout.view.TopLine(), 1u);
 }
 

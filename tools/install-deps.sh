@@ -14,7 +14,7 @@ declare -A groups=(
   # package wants Qt's OpenGL one, which Debian's does not pull in), the xcb
   # client library (the busy cursor goes to the X server at once), the
   # window's fonts with their metric-compatible stand-ins and the pictures of
-  # control codes, and Qt's own texts in the user's language; msgfmt for the
+  # control codes, and Qt's own texts in German, the window's language; msgfmt for the
   # filter's message catalogues, and the C library's own texts (its error
   # messages) in the user's language
   [build]="cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev libxcb1-dev

@@ -55,10 +55,10 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const QStringList args = QApplication::arguments();
   if (args.size() != 6) qFatal("usage: journey_oracle WIDTH HEIGHT MEMO1 MEMO2 EDIT1");
-  // Qt's own texts in the user's language, as the program shows them.
+  // Qt's own texts in German whatever the locale, as the program shows them.
   QTranslator translator;
-  if (translator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (translator.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&translator);
   }
   QWidget window;

@@ -51,8 +51,10 @@ if $memcheck; then
   ldd "$app" | grep -q 'lib[at]san' && { echo "SKIP: the program is built with a sanitizer"; exit 77; }
 fi
 run_in_xvfb 1720x900 "$0" "$app" "$oracle" "$wait_for_copy" "$shots" ${5:+"$5" "$6"}
-# Qt's own menu texts, and so the entries' names, in German.
-export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
+# Qt's own menu texts, and so the entries' names, are German whatever the
+# locale: the journeys run under one that is not.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset LANGUAGE
 
 work=$(mktemp -d)
 wm=""

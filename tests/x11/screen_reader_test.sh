@@ -3,7 +3,7 @@
 # bus (AT-SPI) of a session of its own: every control of the main window is
 # named; Tab, in the main window and in the analysis window, leaves one
 # object at a time with the focus; the analysis window reads its verdict in
-# full.
+# full, and its plaintext can be read but not changed.
 #
 #   screen_reader_test.sh QUILLMAR QUILLMAR-CIPHER CLIPBOARD_WAIT DATA-DIR
 set -euo pipefail
@@ -58,6 +58,8 @@ analysis=$(find_window 'Schlüsselwort ermitteln') || fail "the analysis window 
 activate "$analysis"
 read_as_screen_reader verdict "Sicher:"
 ok "the verdict is read in full"
+read_as_screen_reader read-only Klartext
+ok "the plaintext is read-only for a screen reader"
 tab_round 12
 ok "Tab in the analysis window: one object at a time has the focus"
 
