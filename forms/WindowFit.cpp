@@ -58,10 +58,15 @@ void WindowFit::firstShown() {
   if (!framed_) fit(guessedFrame());
 }
 
+QMargins WindowFit::Frame() const { return framed_ ? fittedFrame_ : QMargins(); }
+
 QMargins WindowFit::guessedFrame() const {
   // The frame of the window this one belongs to, where that is framed: the
   // same window manager frames both.
   if (const QWidget* parent = window_.parentWidget()) {
+    const auto* fit =
+        parent->window()->findChild<WindowFit*>(QString(), Qt::FindDirectChildrenOnly);
+    if (fit && !fit->Frame().isNull()) return fit->Frame();
     if (const QWindow* handle = parent->window()->windowHandle()) {
       const QMargins frame = handle->frameMargins();
       if (!frame.isNull()) return frame;

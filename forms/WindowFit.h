@@ -30,6 +30,9 @@ class WindowFit : public QObject {
   WindowFit(QWidget& window, Placement placement);
   ~WindowFit() override;
 
+  // The window manager's frame around the window, once it is known.
+  QMargins Frame() const;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
