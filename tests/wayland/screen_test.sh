@@ -83,7 +83,7 @@ all_shown() {
 # run_case WIDTH HEIGHT SCALE: an output of WIDTHxHEIGHT of the compositor's
 # pixels at that scale, the screen's own pixels being SCALE times as many.
 run_case() {
-  local width=$1 height=$2 scale=$3 runtime title least largest w h count
+  local width=$1 height=$2 scale=$3 runtime title least largest w h
   case="$((width * scale))x$((height * scale)) at scale $scale"
   runtime=$(mktemp -d "$work/runtime.XXXXXX")
   chmod 700 "$runtime"
