@@ -15,4 +15,10 @@ Readings ReadingsOf(std::uint8_t ciphertext, std::uint8_t key) {
   return readings;
 }
 
+Readings PlaintextReadingsOf(std::uint8_t ciphertext, std::uint8_t key) {
+  const Readings readings = ReadingsOf(ciphertext, key);
+  if (readings.count > 0) return readings;
+  return {{DecipherChar(ciphertext, key), 0}, 1};
+}
+
 }  // namespace quillmar::analysis

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "Coincidences.h"
+#include "ColumnReading.h"
 #include "PlaintextReader.h"
 #include "Utf8Text.h"
 #include "cipher.h"
@@ -248,6 +249,83 @@ TEST(Plaintext, ShowsSpacesAndPunctuationAsWritten) {
     EXPECT_NE(TransformText(ciphertext, keyword, CipherMode::Decipher), upper)
         << "deciphering differs";
   }
+}
+
+std::string ReadWhole(const std::string& ciphertext, const std::string& keyword,
+                      const LanguageModel& model) {
+  PlaintextReader reader(keyword, model);
+  std::string plaintext;
+  reader.Read(ciphertext, plaintext);
+  reader.Finish(plaintext);
+  return plaintext;
+}
+
+// A keyword character changed by hand reads its column again and only it:
+// each of its codes is the likelier of its readings between its neighbours
+// as they stand (the first reading where both are alike), worked out here
+// code by code; every other code stays as it was read.
+TEST(ColumnReading, AChangedCharacterReadsOnlyItsColumn) {
+  const LanguageModel& model = LanguageModel::Of(Language::German);
+  const std::string ciphertext = Encipher(ReadText("analysis_de.txt"), "SOMMERREGEN7");
+  for (const std::size_t column : {std::size_t{0}, std::size_t{2}, std::size_t{11}}) {
+    for (const char key : {'X', 'A', '7'}) {
+      std::string keyword = "SOMMERREGEN7";
+      const std::string before = ReadWhole(ciphertext, keyword, model);
+      keyword[column] = key;
+      std::vector<bool> changed(keyword.size(), false);
+      changed[column] = true;
+      std::string after = before;
+      ASSERT_TRUE(ReadColumnsAgain(ciphertext, keyword, changed, after, model));
+      ASSERT_EQ(after.size(), before.size());
+      for (std::size_t i = 0; i < after.size(); ++i) {
+        if (i % keyword.size() != column) {
+          ASSERT_EQ(after[i], before[i]) << "position " << i << " outside column " << column;
+          continue;
+        }
+        const Readings r = PlaintextReadingsOf(static_cast<std::uint8_t>(ciphertext[i]),
+                                               static_cast<std::uint8_t>(key));
+        const auto score = [&](std::uint8_t c) {
+          double s =
+              i == 0 ? model.Code(c) : model.After(static_cast<std::uint8_t>(before[i - 1]), c);
+          if (i + 1 < before.size()) s += model.After(c, static_cast<std::uint8_t>(before[i + 1]));
+          return s;
+        };
+        const std::uint8_t expected =
+            r.count == 2 && score(r.codes[1]) > score(r.codes[0]) ? r.codes[1] : r.codes[0];
+        ASSERT_EQ(static_cast<std::uint8_t>(after[i]), expected) << "position " << i;
+      }
+    }
+  }
+}
+
+// Neighbouring columns changed together, or every column, are read as one
+// run; every column changed reads as the whole text read anew.
+TEST(ColumnReading, EveryColumnChangedReadsAsTheWholeText) {
+  const LanguageModel& model = LanguageModel::Of(Language::English);
+  const std::string text = ReadText("analysis_en.txt");
+  const std::string ciphertext = Encipher(text, "KEY9");
+  std::string plaintext = ReadWhole(ciphertext, "ABCD", model);
+  ASSERT_TRUE(ReadColumnsAgain(ciphertext, "KEY9", {true, true, true, true}, plaintext, model));
+  EXPECT_EQ(plaintext, ReadWhole(ciphertext, "KEY9", model));
+
+  // Two neighbours corrected at once: the text outside them stays, and the
+  // right keyword there reads the text back.
+  std::string partly = ReadWhole(ciphertext, "KXZ9", model);
+  const std::string wrong = partly;
+  ASSERT_TRUE(ReadColumnsAgain(ciphertext, "KEY9", {false, true, true, false}, partly, model));
+  const std::string right = ReadWhole(ciphertext, "KEY9", model);
+  for (std::size_t i = 0; i < partly.size(); ++i) {
+    EXPECT_EQ(partly[i], i % 4 == 1 || i % 4 == 2 ? right[i] : wrong[i]) << "position " << i;
+  }
+}
+
+TEST(ColumnReading, StopsWhenCancelled) {
+  const LanguageModel& model = LanguageModel::Of(Language::German);
+  std::string ciphertext;
+  while (ciphertext.size() < (3u << 20)) ciphertext += Encipher(ReadText("analysis_de.txt"), "AB");
+  std::string plaintext(ciphertext.size(), 'A');
+  const std::atomic<bool> cancelled{true};
+  EXPECT_FALSE(ReadColumnsAgain(ciphertext, "AB", {true, false}, plaintext, model, &cancelled));
 }
 
 }  // namespace

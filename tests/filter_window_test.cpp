@@ -56,10 +56,8 @@ class FilterWindowTest : public QObject {
     QTest::keyClick(w.Memo1, Qt::Key_V, Qt::ControlModifier);
     w.RadioGroup1->SetItemIndex(mode);
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-    // The window shows the result as one line, with the line break that ends it.
-    QString shown = TMemoTestSeam(*w.Memo2).ShownText();
-    QVERIFY(shown.endsWith(u'\n'));
-    shown.chop(1);
+    // The window shows the result alone, as the filter writes it.
+    const QString shown = TMemoTestSeam(*w.Memo2).ShownText();
 
     const QByteArray piped =
         filter({QStringLiteral("--text"), mode == 0 ? QStringLiteral("-e") : QStringLiteral("-d"),
@@ -69,8 +67,7 @@ class FilterWindowTest : public QObject {
 
     // Bytes in, bytes out: the codes the window read give the codes it shows.
     const QByteArray codes = QByteArray::fromStdString(w.Memo1->Text());
-    std::string result = w.Memo2->Text();
-    result.resize(result.size() - 2);
+    const std::string& result = w.Memo2->Text();
     QCOMPARE(filter({mode == 0 ? QStringLiteral("-e") : QStringLiteral("-d"), QStringLiteral("-k"),
                      keyword},
                     codes),

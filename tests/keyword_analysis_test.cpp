@@ -4,6 +4,7 @@
 // plaintext as `quillmar-cipher --analyse` for the same text.
 
 #include <QAbstractBarSeries>
+#include <QAccessible>
 #include <QAction>
 #include <QBarSet>
 #include <QChart>
@@ -106,6 +107,33 @@ QByteArray FirstKeyword(const QByteArray& report) {
   return lines.size() > 2 ? lines[2].split(' ').last() : QByteArray();
 }
 
+// The accessible objects below `root` that tell a screen reader they have
+// the focus while they lie outside `focus`, the widget that has it.
+QStringList FocusedElsewhere(QAccessibleInterface* root, const QWidget* focus) {
+  QStringList elsewhere;
+  for (int i = 0; i < root->childCount(); ++i) {
+    QAccessibleInterface* child = root->child(i);
+    if (!child) continue;
+    if (child->state().focused) {
+      bool within = false;
+      for (QAccessibleInterface* up = child; up && !within; up = up->parent())
+        within = up->object() == focus;
+      if (!within) elsewhere << child->text(QAccessible::Name);
+    }
+    elsewhere += FocusedElsewhere(child, focus);
+  }
+  return elsewhere;
+}
+
+// Whether `next` comes after `previous` as the eye reads the window: on a
+// row below it, or on the same row, to its right.
+bool ReadsAfter(const QWidget* previous, const QWidget* next) {
+  const QRect a(previous->mapToGlobal(QPoint()), previous->size());
+  const QRect b(next->mapToGlobal(QPoint()), next->size());
+  const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
+  return sameRow ? b.left() >= a.right() : b.top() >= a.bottom();
+}
+
 // A dark desktop palette, as a dark theme gives it.
 QPalette DarkPalette() {
   QPalette palette;
@@ -165,54 +193,53 @@ class KeywordAnalysisTest : public QObject {
   // A character changed by hand, by key or by the list, changes the column
   // shown and the plaintext under that character, and only there.
   void aCharacterChangedByHandChangesThePlaintext() {
-    const std::string ciphertext = Encipher(Prose("analysis_de.txt"), "GEHEIM7");
+    // Under this keyword, codes beside the third column have two readings
+    // that their neighbour in it decides.
+    const std::string ciphertext = Encipher(Prose("analysis_de.txt", 5), "SOMMERREGEN7");
     KeywordAnalysis window(ciphertext, [](const std::string&) {});
     window.show();
     QVERIFY(Settled(window));
     auto* cells = window.findChild<KeywordCells*>("keyword");
-    QCOMPARE(cells->Keyword(), std::string("GEHEIM7"));
+    QCOMPARE(cells->Keyword(), std::string("SOMMERREGEN7"));
     const std::string before = ShownPlaintext(window);
 
     cells->setFocus();
     QTest::keyClick(cells, Qt::Key_Right);
     QTest::keyClick(cells, Qt::Key_Right);
     QTest::keyClick(cells, Qt::Key_X);
-    QCOMPARE(cells->Keyword(), std::string("GEXEIM7"));
+    QCOMPARE(cells->Keyword(), std::string("SOXMERREGEN7"));
     QVERIFY(QTest::qWaitFor([&] { return ShownPlaintext(window) != before; }, 20000));
     QVERIFY(Settled(window));
     const std::string after = ShownPlaintext(window);
-    // Only the third column reads otherwise: the others keep their codes
-    // but for a neighbour's reading of a code that two plaintext codes give.
+    // Only the third column reads otherwise; every other code stays as it was.
     QCOMPARE(after.size(), before.size());
     std::size_t changed = 0;
-    std::size_t others = 0;
-    std::size_t othersKept = 0;
     for (std::size_t i = 0; i < after.size(); ++i) {
-      if (i % 7 == 2) {
+      if (i % 12 == 2) {
         changed += after[i] != before[i];
       } else {
-        ++others;
-        othersKept += after[i] == before[i];
+        QVERIFY2(after[i] == before[i], qPrintable(QStringLiteral("position %1").arg(i)));
       }
     }
-    QVERIFY2(changed * 100 >= (after.size() / 7) * 90, qPrintable(QString::number(changed)));
-    QVERIFY2(othersKept * 100 >= others * 97, qPrintable(QString::number(othersKept)));
+    QVERIFY2(changed * 100 >= (after.size() / 12) * 90, qPrintable(QString::number(changed)));
     QVERIFY(
         window.findChild<QChartView*>("column")->chart()->title().contains(QStringLiteral("„X“")));
 
-    // Back by the list of characters, with the mouse's own signal.
+    // Back by the list of characters, with the mouse's own signal: the
+    // plaintext reads as before.
     auto* list = window.findChild<QComboBox*>("character");
     QCOMPARE(list->currentText(), QStringLiteral("X"));
-    const int h = list->findText(QStringLiteral("H"));
-    list->setCurrentIndex(h);
-    emit list->activated(h);
-    QCOMPARE(cells->Keyword(), std::string("GEHEIM7"));
+    const int m = list->findText(QStringLiteral("M"));
+    list->setCurrentIndex(m);
+    emit list->activated(m);
+    QCOMPARE(cells->Keyword(), std::string("SOMMERREGEN7"));
     QVERIFY(QTest::qWaitFor([&] { return ShownPlaintext(window) == before; }, 20000));
   }
 
-  // By keyboard alone: Tab reaches every control, each named for a screen
-  // reader, and Escape closes the window, from the plaintext too, which
-  // keeps Escape for itself elsewhere.
+  // By keyboard alone: Tab reaches every control in the order the eye reads
+  // them, each named for a screen reader, which hears of one focused object
+  // at a time and reads the verdict itself; Escape closes the window, from
+  // the plaintext too, which keeps Escape for itself elsewhere.
   void theKeyboardAloneReachesEverything() {
     QWidget owner;
     auto* window = new KeywordAnalysis(
@@ -224,15 +251,28 @@ class KeywordAnalysisTest : public QObject {
     QVERIFY(Settled(*window));
     window->findChild<QComboBox*>("language")->setFocus();
     QStringList reached;
+    const QWidget* previous = nullptr;
     for (int i = 0; i < 12; ++i) {
       QWidget* focus = QApplication::focusWidget();
       QVERIFY(focus);
       const QString name = focus->objectName();
       if (!reached.contains(name)) reached << name;
-      QVERIFY2(!focus->accessibleName().isEmpty() || qobject_cast<QPushButton*>(focus),
-               qPrintable(name));
+      // Once round, from the first control to the last.
+      if (previous && name != QLatin1String("language"))
+        QVERIFY2(ReadsAfter(previous, focus),
+                 qPrintable(previous->objectName() + " before " + name));
+      previous = focus;
+      QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(focus);
+      QVERIFY2(!heard->text(QAccessible::Name).isEmpty(), qPrintable(name));
+      const QStringList elsewhere =
+          FocusedElsewhere(QAccessible::queryAccessibleInterface(window), focus);
+      QVERIFY2(elsewhere.isEmpty(), qPrintable(name + ": " + elsewhere.join(u',')));
       QTest::keyClick(focus, Qt::Key_Tab);
     }
+    auto* verdict = window->findChild<QLabel*>("verdict");
+    QVERIFY(verdict->text().startsWith(QStringLiteral("Sicher")));
+    QCOMPARE(QAccessible::queryAccessibleInterface(verdict)->text(QAccessible::Name),
+             verdict->text());
     for (const char* name : {"language", "verdict", "lengths", "keyword", "character", "column",
                              "plaintext", "takeOver", "close"})
       QVERIFY2(reached.contains(QLatin1String(name)), name);
@@ -319,10 +359,15 @@ class KeywordAnalysisTest : public QObject {
     {
       KeywordAnalysis window(big, [](const std::string&) {});
       window.show();
+      QApplication::setActiveWindow(&window);
+      QVERIFY(QTest::qWaitForWindowActive(&window));
       auto* progress = window.findChild<QProgressBar*>("progress");
       QVERIFY(progress->isVisible());
       QTest::mouseClick(window.findChild<QPushButton*>("cancel"), Qt::LeftButton);
       QVERIFY(progress->isHidden());
+      // The keyboard goes on from the language, which starts the work anew,
+      // not from the verdict's text, where it would show a text cursor.
+      QCOMPARE(QApplication::focusWidget(), window.findChild<QComboBox*>("language"));
       QTest::qWait(500);
       QVERIFY(window.findChild<KeywordCells*>("keyword")->Keyword().empty());
       QVERIFY(!window.findChild<QPushButton*>("takeOver")->isEnabled());

@@ -3,6 +3,7 @@
 #include <QAbstractAxis>
 #include <QAbstractBarSeries>
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
@@ -14,9 +15,30 @@
 #include "Scaling.h"
 
 namespace quillmar {
+namespace {
+
+// A chart reads as one object, by its name and what it shows in words. Qt's
+// interface for any widget would list the view's viewport too, which says
+// it has the focus whenever the view has.
+class ChartAccessible : public QAccessibleWidget {
+ public:
+  explicit ChartAccessible(QWidget* view) : QAccessibleWidget(view, QAccessible::Chart) {}
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+QAccessibleInterface* AccessibleChart(const QString&, QObject* object) {
+  if (auto* view = qobject_cast<ChartView*>(object)) return new ChartAccessible(view);
+  return nullptr;
+}
+
+}  // namespace
 
 ChartView::ChartView(const QString& accessibleName, QWidget* parent)
     : QChartView(new QChart, parent) {
+  static const bool registered = (QAccessible::installFactory(AccessibleChart), true);
+  (void)registered;
   setRenderHint(QPainter::Antialiasing);
   setAccessibleName(accessibleName);
   // Reachable by Tab, so that a screen reader reads what it shows.

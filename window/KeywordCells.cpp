@@ -20,8 +20,9 @@ KeywordCells::KeywordCells(QWidget* parent) : QTableWidget(1, 0, parent) {
   bold.setPointSizeF(bold.pointSizeF() * 1.4);
   setFont(bold);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The keys and the mouse move the current cell while the table has the focus.
   connect(this, &QTableWidget::currentCellChanged, this, [this](int, int column) {
-    if (column >= 0) emit PositionChosen(static_cast<std::size_t>(column));
+    if (column >= 0) choose(static_cast<std::size_t>(column));
   });
 }
 
@@ -48,11 +49,39 @@ void KeywordCells::SetKeyword(const std::string& keyword) {
   setRowHeight(0, fontMetrics().height() * 2);
   setFixedHeight(horizontalHeader()->sizeHint().height() + rowHeight(0) + 2 * frameWidth() +
                  horizontalScrollBar()->sizeHint().height());
-  if (!keyword.empty()) setCurrentCell(0, 0);
+  position_ = 0;
+  showChosen();
 }
 
-std::size_t KeywordCells::Position() const {
-  return currentColumn() < 0 ? 0 : static_cast<std::size_t>(currentColumn());
+void KeywordCells::choose(std::size_t position) {
+  if (position == position_ || position >= keyword_.size()) return;
+  position_ = position;
+  showChosen();
+  emit PositionChosen(position);
+}
+
+void KeywordCells::showChosen() {
+  const QSignalBlocker quiet(this);
+  if (keyword_.empty()) return;
+  const QModelIndex chosen = model()->index(0, static_cast<int>(position_));
+  if (hasFocus()) {
+    selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+  } else {
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+  }
+  scrollTo(chosen);
+}
+
+void KeywordCells::focusInEvent(QFocusEvent* event) {
+  // The chosen cell becomes current before the view would make the first one so.
+  showChosen();
+  QTableWidget::focusInEvent(event);
+}
+
+void KeywordCells::focusOutEvent(QFocusEvent* event) {
+  QTableWidget::focusOutEvent(event);
+  showChosen();
 }
 
 void KeywordCells::SetCharacter(std::size_t position, std::uint8_t character) {
@@ -89,7 +118,7 @@ void KeywordCells::keyPressEvent(QKeyEvent* event) {
 void KeywordCells::wheelEvent(QWheelEvent* event) {
   const QModelIndex under = indexAt(event->position().toPoint());
   if (!under.isValid() || event->angleDelta().y() == 0) return QTableWidget::wheelEvent(event);
-  setCurrentCell(0, under.column());
+  choose(static_cast<std::size_t>(under.column()));
   step(event->angleDelta().y() > 0 ? 1 : -1);
   event->accept();
 }

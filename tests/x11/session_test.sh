@@ -61,9 +61,9 @@ click "${memo2[@]}"
 
 # "Hallo Welt" CR LF "zweite Zeile" under GEHEIM, worked out apart from the
 # program: the line break's codes become 22 and 23, shown as their pictures
-# U+2416 and U+2417 (in UTF-8 bytes, whatever the locale); select-all takes the
-# output's final line break too.
-expected=$'OFTQX-DJTY\xe2\x90\x96\xe2\x90\x97GBMNCR\'EMNUR\n'
+# U+2416 and U+2417 (in UTF-8 bytes, whatever the locale); select-all takes
+# the result alone, nothing after it.
+expected=$'OFTQX-DJTY\xe2\x90\x96\xe2\x90\x97GBMNCR\'EMNUR'
 copied=$(clipboard_after key ctrl+a ctrl+c; printf x) && copied=${copied%x}
 [ "$copied" = "$expected" ] || fail "clipboard holds '$copied', expected '$expected'"
 ok "the ciphertext came through the clipboard"
