@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
+#include <QWindow>
 #include <memory>
 
 #include "KeywordAnalysis.h"
@@ -292,24 +293,37 @@ class ScaledWindowsTest : public QObject {
     QFETCH(QString, screen);
     const auto form = openOn(screen);
     quillmar::ui::ReportOutOfMemory(form.get(), quillmar::ui::OutOfMemoryOutcome::ChangeNotShown);
-    // The box waits in a loop of its own: it is looked at from a timer.
+    // The box waits in a loop of its own: it is looked at from a timer, until
+    // it stands whole on the screen or, shown a while, has not come to.
     QRect frame;
     QRect available;
+    bool whole = false;
+    bool closed = false;
+    int looks = 0;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
+      if (!box || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
+      // Shown on another screen first, Qt moves it to its window's, and lays it out for that.
       frame = box->frameGeometry();
-      available = box->screen()->availableGeometry();
-      box->reject();
+      available = form->screen()->availableGeometry();
+      whole = available.contains(frame);
+      if (whole || ++looks == 1000) {
+        box->reject();
+        closed = true;
+      }
     });
     watcher.start(10);
-    QVERIFY(QTest::qWaitFor([&] { return !frame.isNull(); }, 10000));
-    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                       .arg(frame.x())
-                                                       .arg(frame.y())
-                                                       .arg(frame.width())
-                                                       .arg(frame.height())));
+    QVERIFY(QTest::qWaitFor([&] { return closed; }, 30000));
+    QVERIFY2(whole, qPrintable(QStringLiteral("%1,%2 %3x%4 on %5,%6 %7x%8")
+                                   .arg(frame.x())
+                                   .arg(frame.y())
+                                   .arg(frame.width())
+                                   .arg(frame.height())
+                                   .arg(available.x())
+                                   .arg(available.y())
+                                   .arg(available.width())
+                                   .arg(available.height())));
   }
 };
 
