@@ -1,29 +1,11 @@
 #include "FormScale.h"
 
 #include <QLayout>
-#include <cmath>
+
+#include "Scaling.h"
 
 namespace quillmar::forms {
 namespace {
-
-int scaled(int value, double factor) { return static_cast<int>(std::lround(value * factor)); }
-
-QRect scaled(const QRect& rect, double factor) {
-  // Edges, not sizes, are rounded, so that controls that meet in the design meet here too.
-  const int left = scaled(rect.left(), factor);
-  const int top = scaled(rect.top(), factor);
-  return {left, top, scaled(rect.left() + rect.width(), factor) - left,
-          scaled(rect.top() + rect.height(), factor) - top};
-}
-
-QFont scaled(QFont font, double factor) {
-  if (font.pixelSize() > 0) {
-    font.setPixelSize(std::max(1, scaled(font.pixelSize(), factor)));
-  } else if (font.pointSizeF() > 0) {
-    font.setPointSizeF(font.pointSizeF() * factor);
-  }
-  return font;
-}
 
 bool placedByLayout(const QWidget& widget) {
   const QWidget* parent = widget.parentWidget();
@@ -36,8 +18,10 @@ FormScale::FormScale(QWidget& form) : form_(form) {
   QList<QWidget*> widgets{&form};
   widgets += form.findChildren<QWidget*>();
   for (QWidget* widget : widgets) {
+    // The window's font is always its own here, so that its controls
+    // inherit the smaller one where it has none of its own.
     design_.push_back({widget, widget->geometry(), widget == &form || !placedByLayout(*widget),
-                       widget->testAttribute(Qt::WA_SetFont), widget->font()});
+                       widget == &form || widget->testAttribute(Qt::WA_SetFont), widget->font()});
   }
 }
 
@@ -49,17 +33,22 @@ void FormScale::Apply(double factor) {
   // Fonts first, parents before children, so that each control's own font
   // wins over the one it would inherit.
   for (const Design& design : design_) {
-    if (design.widget && design.ownFont) design.widget->setFont(scaled(design.font, factor));
+    if (design.widget && design.ownFont) design.widget->setFont(Scaled(design.font, factor));
   }
   for (const Design& design : design_) {
+    if (design.widget) design.widget->setStyle(style_);  // none: the application's own again
+  }
+  // A window's layout holds it at least as large as its controls need: as
+  // they need now, before it is given its size.
+  if (QLayout* layout = form_.layout()) layout->activate();
+  for (const Design& design : design_) {
     QWidget* widget = design.widget;
-    if (!widget) continue;
-    widget->setStyle(style_);  // none: the application's own again
-    if (!design.placed) continue;
+    if (!widget || !design.placed) continue;
     if (widget->isWindow()) {
-      widget->resize(scaled(design.geometry, factor).size());
+      // Measured from its own corner, as its controls are.
+      widget->resize(Scaled(QRect(QPoint(), design.geometry.size()), factor).size());
     } else {
-      widget->setGeometry(scaled(design.geometry, factor));
+      widget->setGeometry(Scaled(design.geometry, factor));
     }
   }
   delete old;

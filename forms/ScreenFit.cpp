@@ -21,4 +21,9 @@ double FitFactor(QSize design, QMargins borders, QSize available) {
   return std::clamp(std::min(width / design.width(), height / design.height()), 0.1, 1.0);
 }
 
+QRect UsableArea(const QRect& available, double devicePixelRatio) {
+  if (devicePixelRatio == 1.0) return available;
+  return available.adjusted(1, 1, -1, -1);
+}
+
 }  // namespace quillmar::forms

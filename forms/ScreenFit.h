@@ -18,4 +18,12 @@ QPoint FitOnScreen(const QRect& frame, const QRect& available);
 // keep their size) to fit into `available`: 1 where it fits as designed.
 double FitFactor(QSize design, QMargins borders, QSize available);
 
+// The part of a screen's free area `available` (in Qt's pixels) that a
+// window's frame may fill at the screen's `devicePixelRatio` and still lie
+// whole on it in the screen's own pixels. At a ratio other than 1, Qt rounds
+// the area's size, the frame's sides, the window's place and its size each
+// to a whole pixel, of its own or of the screen's: together they can carry
+// the frame's edge past the area's by part of one of its pixels, never more.
+QRect UsableArea(const QRect& available, double devicePixelRatio);
+
 }  // namespace quillmar::forms

@@ -1,20 +1,18 @@
 #include "TForm.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
-#include <QStyle>
-#include <QWindow>
 
 #include "Accessibility.h"
-#include "FormScale.h"
-#include "ScreenFit.h"
 #include "TBitBtn.h"
 #include "TabOrder.h"
+#include "WindowFit.h"
 
 namespace quillmar::forms {
 
-TForm::TForm(QWidget* parent) : QWidget(parent) { RegisterAccessibility(); }
+TForm::TForm(QWidget* parent) : QWidget(parent) {
+  RegisterAccessibility();
+  new WindowFit(*this, WindowFit::Placement::AsGiven);  // a child of the window
+}
 
 TForm::~TForm() = default;
 
@@ -80,48 +78,11 @@ bool TForm::focusFirst() {
 }
 
 void TForm::showEvent(QShowEvent* event) {
-  if (!shown_) fitOnScreen(estimatedFrame());
   QWidget::showEvent(event);
   if (!shown_) {
     shown_ = true;
     focusFirst();
   }
-}
-
-bool TForm::event(QEvent* event) {
-  // Once the window manager has framed the window, its real frame may be
-  // larger than the estimate it was fitted with. Only then is it fitted
-  // again: Qt's idea of a framed window's place can lag behind the window
-  // manager's, and a move made on it could push the window off the screen.
-  if (event->type() == QEvent::WindowActivate && !framed_) {
-    framed_ = true;
-    const QMargins real = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (real.left() + real.right() > fittedFrame_.left() + fittedFrame_.right() ||
-        real.top() + real.bottom() > fittedFrame_.top() + fittedFrame_.bottom()) {
-      fitOnScreen(real);
-    }
-  }
-  return QWidget::event(event);
-}
-
-QMargins TForm::estimatedFrame() const {
-  // Not framed yet: a title bar and borders, as window managers draw them,
-  // rather too large than too small.
-  const int border = 6;
-  return {border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border, border, border};
-}
-
-void TForm::fitOnScreen(QMargins frame) {
-  QScreen* screen = QGuiApplication::screenAt(pos());
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  fittedFrame_ = frame;
-  if (!scale_) scale_ = std::make_unique<FormScale>(*this);
-  const double factor = FitFactor(scale_->DesignSize(), frame, screen->availableGeometry().size());
-  if (factor != scale_->Factor()) scale_->Apply(factor);
-  const QRect outer(pos(), size().grownBy(frame));
-  const QPoint fitted = FitOnScreen(outer, screen->availableGeometry());
-  if (fitted != pos()) move(fitted);
 }
 
 }  // namespace quillmar::forms

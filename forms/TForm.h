@@ -2,21 +2,20 @@
 
 #include <QList>
 #include <QWidget>
-#include <memory>
 
 namespace quillmar::forms {
 
-class FormScale;
 class TBitBtn;
 
 // A window built from a form description. It gives the keyboard its dialog
 // rules: Tab and Shift+Tab follow the controls' tab orders parent by parent,
 // Enter presses the default button, Escape the first cancel button, and the
 // first control in tab order takes the focus when the window first shows.
-// The window opens where its description places it, moved just enough to
-// fit the screen's free area if it would not; where even its size does not
-// fit (a small screen, a large display scale), it is laid out smaller in
-// proportion, so that every control stays on the screen.
+// The window opens where its description places it, its frame moved just
+// enough to fit the screen's free area if it would not; where even its size
+// does not fit (a small screen, a large display scale), it is laid out
+// smaller in proportion, so that every control stays on the screen
+// (WindowFit).
 class TForm : public QWidget {
   Q_OBJECT
 
@@ -32,18 +31,12 @@ class TForm : public QWidget {
   bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
-  QMargins estimatedFrame() const;
-  void fitOnScreen(QMargins frame);
   TBitBtn* firstButton(bool (TBitBtn::*role)() const) const;
   bool focusFirst();
 
-  std::unique_ptr<FormScale> scale_;  // the design, taken when the window first shows
-  QMargins fittedFrame_;              // the frame the window was last fitted with
   bool shown_ = false;
-  bool framed_ = false;
 };
 
 }  // namespace quillmar::forms

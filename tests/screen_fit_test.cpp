@@ -59,5 +59,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{"narrow_and_tall", {500, 2000}, 498.0 / 809}),
     [](const ::testing::TestParamInfo<ScaleCase>& row) { return std::string(row.param.name); });
 
+// A window filling the usable area lies whole on the screen in the screen's
+// own pixels, however Qt rounds between its pixels and the screen's: the
+// area's size, the frame's sides (to the nearest of its pixels) and the
+// window's place and size (each to the nearest of the screen's), over many
+// sizes of screen and of frame.
+class Usable : public ::testing::TestWithParam<double> {};
+
+TEST_P(Usable, HoldsTheWholeFrameInTheScreensPixels) {
+  const double ratio = GetParam();
+  const auto toQt = [ratio](int pixels) { return qRound(pixels / ratio); };
+  const auto toScreen = [ratio](int pixels) { return qRound(pixels * ratio); };
+  for (int length = 600; length <= 2000; ++length) {
+    const QRect area = UsableArea(QRect(0, 0, toQt(length), toQt(length)), ratio);
+    for (int near = 0; near <= 32; ++near) {  // a title bar's side
+      for (int far = 0; far <= 8; ++far) {    // a border's
+        const int client = toScreen(area.x() + toQt(near));
+        const int width = toScreen(area.width() - toQt(near) - toQt(far));
+        if (client - near < 0 || client + width + far > length)
+          FAIL() << length << " pixels, a frame of " << near << " and " << far;
+      }
+    }
+  }
+}
+
+TEST(UsableArea, IsTheWholeFreeAreaWithoutScaling) {
+  EXPECT_EQ(UsableArea(QRect(0, 32, 1366, 736), 1.0), QRect(0, 32, 1366, 736));
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenFit, Usable,
+                         ::testing::Values(0.75, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0));
+
 }  // namespace
 }  // namespace quillmar::forms

@@ -24,10 +24,13 @@ declare -A groups=(
   # of our own, built on Qt's private headers), the validators of what it
   # installs, the locales to build a German one, valgrind for the memcheck
   # runs, the accessibility bus with its Python client to read the program
-  # as a screen reader does, and ccache, so that the several builds of a
-  # test run and a fresh clone compile only what changed
+  # as a screen reader does, ccache, so that the several builds of a test
+  # run and a fresh clone compile only what changed, xrdb to set the X
+  # resources' dpi, and a headless Wayland compositor (weston) with Qt's
+  # Wayland platform, to open the windows there too
   [test]="ccache locales valgrind libgtest-dev qt6-base-private-dev xvfb xauth xdotool xclip x11-utils openbox imagemagick libxcb1-dev
-          libxcb-xfixes0-dev desktop-file-utils appstream dbus at-spi2-core python3-pyatspi"
+          libxcb-xfixes0-dev desktop-file-utils appstream dbus at-spi2-core python3-pyatspi weston qt6-wayland
+          x11-xserver-utils"
   # benchmarks, timing the real window beside bare Qt widgets and on a
   # loaded machine (with what records a step that gets no answer), and the
   # German and English texts the analysis is measured on, with the tools that

@@ -1,7 +1,11 @@
 #pragma once
 
 // A bar chart of the analysis window, drawn by Qt Charts in the window's
-// palette, light or dark, and read out by a screen reader as text.
+// palette, light or dark, and read out by a screen reader as text. Where the
+// window is laid out smaller than its design (its font smaller than the
+// application's), the chart is laid out at the application's font and
+// shown smaller as a whole, so that its labels, paddings and bars keep the
+// proportions of its design.
 
 #include <QChartView>
 #include <QColor>
@@ -14,6 +18,10 @@ class ChartView : public QChartView {
  public:
   explicit ChartView(const QString& accessibleName, QWidget* parent = nullptr);
 
+  // Tall enough for the plot to hold the title of its upright axis whole,
+  // with the room the chart takes around its plot as it stands.
+  QSize minimumSizeHint() const override;
+
  protected:
   // Colours for the bars that stand out and for those that do not.
   QColor Marked() const;
@@ -24,6 +32,14 @@ class ChartView : public QChartView {
   void Describe(const QString& text);
 
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // How much smaller than at the application's font the chart is shown.
+  double shrink() const;
+  void layOutChart();
+
+  QSize least_;  // the least size last told to the layout
 };
 
 }  // namespace quillmar

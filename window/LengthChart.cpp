@@ -22,8 +22,13 @@ void LengthChart::Show(const analysis::Analysis& analysis) {
     c->removeAxis(axis);
     delete axis;
   }
+  if (analysis.lengths.empty()) {
+    // Nothing weighed: no bars, and no axes to stand empty.
+    Describe(QStringLiteral("Keine Länge gewogen."));
+    return;
+  }
   std::vector<analysis::LengthCandidate> lengths = analysis.lengths;
-  const std::size_t chosen = lengths.empty() ? 0 : lengths.front().length;
+  const std::size_t chosen = lengths.front().length;
   std::sort(lengths.begin(), lengths.end(),
             [](const auto& a, const auto& b) { return a.length < b.length; });
 
@@ -61,8 +66,7 @@ void LengthChart::Show(const analysis::Analysis& analysis) {
   series->attachAxis(x);
   series->attachAxis(y);
   Restyle();
-  Describe(said.isEmpty() ? QStringLiteral("Keine Länge gewogen.")
-                          : said.join(QStringLiteral("; ")));
+  Describe(said.join(QStringLiteral("; ")));
 }
 
 }  // namespace quillmar

@@ -1,64 +1,149 @@
 #!/usr/bin/env bash
-# Opens the real program on screens of several sizes and scale factors under
-# a window manager (openbox) and checks that the whole window, title bar
-# and every button, is on the screen, and that where the design fits it
-# keeps its size.
+# Opens every window of the real program on a screen of one size, under a
+# window manager (openbox), at each display scale a desktop may set: Qt's
+# scale factor, the dpi of the X resources (Xft.dpi) and a scale factor for
+# the screen alone. The windows are the main window, the analysis window
+# (opened on a ciphertext with Ctrl+Shift+K) and the report that memory ran
+# out (every_window, the main window with that report over it on F12). Each
+# must lie whole on the screen, as the window manager's frame measures it,
+# title bar included; where the design fits, the main window keeps its
+# designed size, and where it fits at its designed place, that place.
+# The frame is measured as the window manager's frame window stands on the
+# screen (frame_box), not from xdotool, which misreads a framed window's place.
 #
-#   screen_test.sh QUILLMAR [SCREENSHOT-DIR]
+#   screen_test.sh WIDTHxHEIGHT QUILLMAR QUILLMAR-CIPHER CLIPBOARD_WAIT \
+#                  EVERY_WINDOW DATA-DIR [SCREENSHOT-DIR]
 #
-# With a second argument it saves a picture of each screen there.
+# With a screenshot directory it saves there a picture of the screen with
+# each window, a file for each case and window.
 set -euo pipefail
+
+size=$1
+app=$(realpath "$2")
+filter=$(realpath "$3")
+wait_for_copy=$(realpath "$4")
+report=$(realpath "$5")
+data=$(realpath "$6")
+shots=${7:+$(realpath -m "$7")}
 source "$(dirname "$0")/../../tools/lib/testing.sh"
+source "$(dirname "$0")/../../tools/lib/x11.sh"
+source "$(dirname "$0")/../../tools/lib/x11_menu.sh"
+run_in_xvfb "$size" "$0" "$@"
 
-app=$(realpath "$1")
-shots=${2:+$(realpath -m "$2")}
-tools=$(realpath "$(dirname "$0")/../../tools")
-lib=$tools/lib/x11.sh
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+width=${size%x*}
+height=${size#*x}
+# The design's place of the window's frame (Left, Top).
+design_place="361 340"
 
-check() { # WIDTH HEIGHT SCALE CLIENT-SIZE-OR-DASH
-  local width=$1 height=$2 scale=$3 client=$4
-  "$tools/xvfb.sh" "${width}x${height}" bash -s "$app" "$width" "$height" "$scale" "$shots" \
-    "$lib" "$client" <<'SESSION'
-set -euo pipefail
-app=$1 width=$2 height=$3 scale=$4 shots=$5 client=$7
-source "$6"
+work=$(mktemp -d)
+pid=""
+wm=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
 start_window_manager
-QT_SCALE_FACTOR=$scale "$app" &
-pid=$!
-trap 'kill $pid $wm 2>/dev/null || true' EXIT
-wid=$(find_window Quillmar) || { echo "FAIL: no window appeared"; exit 1; }
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-# The frame the window manager drew around the client area: left, right, top, bottom.
-read -r left right top bottom < <(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-outer_x=$((X - left)) outer_y=$((Y - top))
-outer_right=$((X + WIDTH + right)) outer_bottom=$((Y + HEIGHT + bottom))
-echo "${width}x${height} at scale $scale: client ${WIDTH}x${HEIGHT} at $X,$Y; frame $outer_x,$outer_y to $outer_right,$outer_bottom"
-if [ -n "$shots" ]; then
-  mkdir -p "$shots"
-  import -window root "$shots/screen-${width}x${height}-scale${scale}.png"
-fi
-[ "$outer_x" -ge 0 ] && [ "$outer_y" -ge 0 ] || { echo "FAIL: the title bar is off the screen"; exit 1; }
-[ "$outer_right" -le "$width" ] && [ "$outer_bottom" -le "$height" ] ||
-  { echo "FAIL: the window reaches past the screen"; exit 1; }
-[ "$client" = - ] || [ "${WIDTH}x${HEIGHT}" = "$client" ] ||
-  { echo "FAIL: the window is ${WIDTH}x${HEIGHT}, designed as $client"; exit 1; }
-SESSION
+"$filter" --text -e -k GEHEIM7 "$data/analysis_de.txt" >"$work/cipher"
+
+# settle WINDOW: waits until the window manager has framed the window, then
+# until it has handled what came before a request of ours (activating the
+# window), so that the frame stands where the program last asked.
+settle() {
+  wait_until framed "$1" || fail "$case: the window manager did not frame window $1"
+  activate "$1"
 }
 
-# Where the design fits, it holds to the pixel; where it does not, the whole
-# window is laid out smaller, title bar and every button on the screen.
-cases=(
-  "1920 1200 1 809x705" "1366 768 1 809x705" "2600 2000 2 1618x1410"
-  "1024 768 1 -" "800 600 1 -"
-  "1366 768 1.5 -" "1280 1024 1.5 -" "1366 768 2 -" "1280 1024 2 -"
-)
-for row in "${cases[@]}"; do
+# check_whole NAME WINDOW: the window's frame lies on the screen; says where.
+check_whole() {
+  local x y w h
+  read -r x y w h <<<"$(frame_box "$2")"
+  echo "$size, $case: $1 frame $x,$y ${w}x$h"
+  [ -z "$shots" ] || import -window root "$shots/$size-${case// /-}-$1.png"
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$width" ] && [ $((y + h)) -le "$height" ] ||
+    fail "$case: the $1 reaches past the screen: frame $x,$y ${w}x$h on $size"
+}
+
+# The plaintext the analysis shows, copied: its input is deciphered once
+# its work is done.
+plaintext_shown() {
+  xdotool key --window "$analysis" alt+k ctrl+a ctrl+c
+  sleep 0.1
+  clipboard_text | head -n 1 | grep -q 'DIE MEISTE NACHSICHT'
+}
+
+# run_case KIND VALUE CLIENT-SIZE: opens the windows with the display scale
+# set so; where a client size is given, the main window has it.
+run_case() {
+  local kind=$1 value=$2 designed=$3 dpi=96 settings=() x y w h
+  case="$kind $value"
+  case $kind in
+    scale) settings=(QT_SCALE_FACTOR="$value") ;;
+    dpi) dpi=$value ;;
+    screen) settings=(QT_SCREEN_SCALE_FACTORS="$value") ;;
+  esac
+  echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
+
+  env "${settings[@]}" "$app" &
+  pid=$!
+  wid=$(find_window Quillmar) || fail "$case: no window appeared"
+  settle "$wid"
+  # The ciphertext into the input (Tab to it from the keyword field), and
+  # copied back: the program has handled all before, its fit to the frame
+  # included.
+  offer_clipboard "$(cat "$work/cipher")" || fail "$case: the clipboard did not take the ciphertext"
+  timeout 60 "$wait_for_copy" xdotool key --window "$wid" Tab Tab ctrl+v ctrl+a ctrl+c >/dev/null ||
+    fail "$case: the input did not take the ciphertext"
+  settle "$wid"
+  check_whole main "$wid"
+  if [ "$designed" != - ]; then
+    read -r _ _ w h <<<"$(window_box "$wid")"
+    [ "${w}x$h" = "$designed" ] || fail "$case: the main window is ${w}x$h, designed $designed"
+  fi
+  if [ "$case" = "scale 1" ] && [ "$designed" != - ]; then
+    read -r x y w h <<<"$(frame_box "$wid")"
+    [ $((${design_place#* } + h)) -gt "$height" ] || [ "$x $y" = "$design_place" ] ||
+      fail "$case: the main window's frame is at $x,$y, designed at $design_place"
+  fi
+  # The analysis window, opened from the input, its work done.
+  xdotool key --window "$wid" ctrl+shift+k
+  analysis=$(find_window 'Schlüsselwort ermitteln') || fail "$case: the analysis window did not open"
+  settle "$analysis"
+  wait_until plaintext_shown || fail "$case: the analysis showed no plaintext"
+  settle "$analysis"
+  check_whole analysis "$analysis"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+
+  # The report that memory ran out, over the main window.
+  env "${settings[@]}" "$report" &
+  pid=$!
+  wid=$(find_window Quillmar) || fail "$case: no window appeared for the report"
+  settle "$wid"
+  xdotool key --window "$wid" F12
+  wait_until popup_of "$pid" "$wid" >/dev/null || fail "$case: the report did not open"
+  box=$(popup_of "$pid" "$wid")
+  settle "$box"
+  check_whole report "$box"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  pid=""
+  ok "$size, $case: every window whole on the screen"
+}
+
+# The cases for each size: the display scale, and the client size where the
+# design fits at it (then in the screen's pixels), else "-". The larger sizes
+# at every scale factor of Qt's; the dpi and the screen's own factor, which Qt
+# turns into the same factors, shared out among them; the smaller sizes as
+# they come.
+scales=("scale 1.5 -" "scale 1.75 -" "scale 2 -" "scale 3 -")
+case $size in
+  1366x768) rows=("scale 1 809x705" "scale 1.25 -" "${scales[@]}" "dpi 120 -" "dpi 144 -" "screen 2 -") ;;
+  1280x1024) rows=("scale 1 809x705" "scale 1.25 1011x881" "${scales[@]}" "dpi 192 -" "screen 1.5 -") ;;
+  1920x1080) rows=("scale 1 809x705" "scale 1.25 1011x881" "${scales[@]}" "dpi 120 1011x881"
+    "dpi 144 -" "dpi 192 -" "screen 1.75 -") ;;
+  2600x2000) rows=("scale 2 1618x1410" "dpi 192 1618x1410") ;;
+  *) rows=("scale 1 -") ;;
+esac
+[ -z "$shots" ] || mkdir -p "$shots"
+for row in "${rows[@]}"; do
   # shellcheck disable=SC2086
-  set -- $row
-  check "$1" "$2" "$3" "$4" || fail "$1x$2 at scale factor $3"
-  ok "$1x$2 at scale factor $3"
+  run_case $row
 done
 echo "$passed passed, 0 failed"

@@ -68,6 +68,31 @@ find_window() {
   head -n 1 <<<"$found"
 }
 
+# window_box WINDOW: prints X Y WIDTH HEIGHT of the window on the screen.
+window_box() {
+  xwininfo -id "$1" | awk '
+    /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# frame_box WINDOW: prints X Y WIDTH HEIGHT of the frame the window manager
+# put around the window, title bar included (the root window's child that
+# holds it), on the screen: the window as its user sees it. (xdotool's
+# geometry of a framed window is not its place on the screen.)
+frame_box() {
+  local window=$1 root parent
+  root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+  while parent=$(xwininfo -tree -id "$window" | awk '/Parent window id:/ { print $4 }') &&
+    [ -n "$parent" ] && [ "$parent" != "$root" ]; do
+    window=$parent
+  done
+  window_box "$window"
+}
+
+# framed WINDOW: succeeds once the window manager has framed the window and
+# said how (_NET_FRAME_EXTENTS).
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+
 # control_rect ARRAY NAME: sets ARRAY to (LEFT TOP WIDTH HEIGHT), the place
 # of the control NAME in the window's client area, in the pixels of the form
 # description (where the window opens at its designed size), as the form

@@ -27,13 +27,6 @@ popup_of() {
   return 1
 }
 
-# window_box WINDOW: prints X Y WIDTH HEIGHT of the window on the screen.
-window_box() {
-  xwininfo -id "$1" | awk '
-    /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
-    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
-}
-
 # open_menu PID WINDOW X Y: clicks the right button at X Y of WINDOW (in its
 # client pixels) and prints the id of the menu that opens.
 open_menu() {
