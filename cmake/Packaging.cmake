@@ -8,7 +8,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "Quillmar is a small desktop program with a German user interface that\n"
        "enciphers and deciphers texts under a keyword with a repeating-key shift\n"
        "cipher of the Vigenere kind. Texts of any size stay instant, and every\n"
-       "code of a text shows and copies exactly.")
+       "code of a text shows and copies exactly. It breaks a ciphertext too,\n"
+       "finding its keyword from the text alone, and quillmar-cipher does all\n"
+       "of it for scripts and files.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -550,14 +550,15 @@ class MemoOracle {
   bool comparesInputMethod_ = false;
 };
 
-// The differences we keep on purpose: the ids of README.md's table of them.
+// The differences we keep on purpose: the ids of the table of them in
+// docs/memo-differences.md.
 inline QSet<QString> deliberateDifferences() {
-  QFile readme(QStringLiteral(QUILLMAR_SOURCE_DIR "/README.md"));
-  if (!readme.open(QIODevice::ReadOnly)) qFatal("cannot read README.md");
-  const QString text = QString::fromUtf8(readme.readAll());
+  QFile table(QStringLiteral(QUILLMAR_SOURCE_DIR "/docs/memo-differences.md"));
+  if (!table.open(QIODevice::ReadOnly)) qFatal("cannot read docs/memo-differences.md");
+  const QString text = QString::fromUtf8(table.readAll());
   const qsizetype begin = text.indexOf(QLatin1String("<!-- memo differences -->"));
   const qsizetype end = text.indexOf(QLatin1String("<!-- end of memo differences -->"));
-  if (begin < 0 || end < begin) qFatal("README.md has no table of the memo's differences");
+  if (begin < 0 || end < begin) qFatal("docs/memo-differences.md has no table of them");
   QSet<QString> ids;
   static const QRegularExpression row(QStringLiteral("^\\| `([a-z0-9-]+)` \\|"),
                                       QRegularExpression::MultilineOption);
@@ -578,10 +579,10 @@ inline void compareWithQt(MemoOracle& oracle, const QString& text, const QString
   if (!allowed.isEmpty()) {
     QVERIFY2(
         deliberateDifferences().contains(allowed),
-        qPrintable(QStringLiteral("%1 is not in README.md's table of differences").arg(allowed)));
+        qPrintable(QStringLiteral("%1 is not in the table of differences").arg(allowed)));
     QVERIFY2(differs >= 0,
              qPrintable(QStringLiteral("the memo now behaves as Qt does: take %1 out of the "
-                                       "README's table of differences")
+                                       "table of differences")
                             .arg(allowed)));
     return;
   }

@@ -1,6 +1,6 @@
 // The memo against Qt's QPlainTextEdit: the same events to both, and Qt's
 // results as the expected values. Differences we keep on purpose stand in
-// README.md's table, and a row that shows one names it.
+// docs/memo-differences.md, and a row that shows one names it.
 
 #include <QCursor>
 #include <QScopeGuard>
@@ -608,7 +608,7 @@ class MemoOracleTest : public QObject {
     compareWithQt(*oracle_, text, steps, difference);
   }
 
-  // The differences we keep on purpose still show, each where README.md says.
+  // The differences we keep on purpose still show, each where its table says.
   void deliberateDifferences_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("steps");

@@ -5,11 +5,12 @@
 # checks.
 #
 #   bash tools/test.sh           everything, as CI runs it
-#   bash tools/test.sh --quick   the test suite alone (unit, widget and X11
-#                                tests, the install check), for the inner
-#                                loop: no long tests (labelled "long": the x11
-#                                huge-input test), no sanitizers, fuzzing or
-#                                static checks
+#   bash tools/test.sh --quick   the test suite alone (unit, widget, X11 and
+#                                Wayland tests, the install check), for the
+#                                inner loop: no long tests (labelled "long":
+#                                the huge input and the journeys through the
+#                                real window, plain and under memcheck), no
+#                                sanitizers, fuzzing or static checks
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quick=false
