@@ -47,12 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   w.memo->Lines().Clear();
   w.memo->Lines().Add(codes);
-  if (w.memo->Text() != codes + "\r\n") std::abort();
+  if (w.memo->Text() != codes) std::abort();
   w.memo->SelectAll();
   w.memo->CopyToClipboard();
   w.other->Lines().Clear();
   w.other->PasteFromClipboard();
-  if (w.other->Text() != codes + "\r\n") std::abort();
+  if (w.other->Text() != codes) std::abort();
 
   // The same bytes as UTF-16, whatever they hold, into both kinds of field.
   const QString text(reinterpret_cast<const QChar*>(data), static_cast<qsizetype>(size / 2));
