@@ -1,8 +1,26 @@
 # What the scripts that drive the real window share: a virtual X server, a
-# window manager, finding the window, and the places of its controls, read
-# from the form description. Sourced by tests/x11/ and bench/.
+# window manager, the processes they start and end, finding the window,
+# waiting on what the X server shows, and the places of its controls, read
+# from the form description. Sourced by tests/x11/ and bench/; their
+# verdicts come from tools/lib/testing.sh.
 
 x11_tools=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
+# shellcheck source=tools/lib/testing.sh
+source "$x11_tools/lib/testing.sh"
+
+# How many seconds a wait on the X server goes on before it gives up (more
+# where a script runs the program slowly, as under valgrind).
+x11_patience=${x11_patience:-30}
+
+# wait_until COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds; fails after $x11_patience seconds.
+wait_until() {
+  local end=$((SECONDS + x11_patience))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
 
 # run_in_xvfb WIDTHxHEIGHT SCRIPT ARGS...: runs the calling script again
 # within a virtual X server of that size, unless it runs in one already;
@@ -14,6 +32,21 @@ run_in_xvfb() {
   fi
   export QT_QPA_PLATFORM=xcb
   unset WAYLAND_DISPLAY
+}
+
+# begin_run: a scratch folder, $work, and, when the script exits, the end
+# of what it started: the program ($pid), other processes it adds to
+# $others, the window manager ($wm; on Wayland the compositor); and the
+# folder removed. Called once the script runs within its X server.
+begin_run() {
+  work=$(mktemp -d)
+  pid="" wm="" others=()
+  trap end_run EXIT
+}
+end_run() {
+  local process
+  for process in $pid "${others[@]}" $wm; do kill "$process" 2>/dev/null || true; done
+  rm -rf "$work"
 }
 
 # Starts the openbox window manager, its process id in $wm, and gives it a
@@ -57,15 +90,10 @@ visible_windows() {
 }
 
 # find_window TITLE: prints the id of the visible window of exactly that
-# title, waiting for it up to 20 seconds (more where $x11_patience says so);
-# fails where none appears.
+# title, waiting for it as wait_until does; fails where none appears.
 find_window() {
-  local end=$((SECONDS + ${x11_patience:-20})) found
-  until found=$(visible_windows "^$1\$"); do
-    [ "$SECONDS" -lt "$end" ] || return 1
-    sleep 0.1
-  done
-  head -n 1 <<<"$found"
+  wait_until visible_windows "^$1\$" >/dev/null || return 1
+  visible_windows "^$1\$" | head -n 1
 }
 
 # window_box WINDOW: prints X Y WIDTH HEIGHT of the window on the screen.
@@ -115,6 +143,29 @@ control_place() {
   place=($((r[0] + r[2] / 2)) $((r[1] + r[3] / 2)))
 }
 
+# char_place ARRAY NAME N [FRACTION]: sets ARRAY to (X Y), a point of
+# character N of the first line of the text field NAME: FRACTION of the
+# way across it (a half where none is given), on that line's middle; in
+# client pixels, as control_places measures the field's text (its fonts are
+# of fixed pitch).
+declare -A x11_text_metrics
+char_place() {
+  local -n point=$1
+  local x advance y
+  [ -n "${x11_text_metrics[$2]:-}" ] ||
+    x11_text_metrics[$2]=$("$(dirname "$app")/control_places" --text "$2") || return 1
+  read -r x advance y <<<"${x11_text_metrics[$2]}"
+  read -ra point <<<"$(awk -v x="$x" -v a="$advance" -v n="$3" -v f="${4:-0.5}" -v y="$y" \
+    'BEGIN {printf "%.0f %d", x + (n + f) * a, y}')"
+}
+
+# item_place ARRAY NAME N: sets ARRAY to (X Y), the middle of the indicator
+# of item N of the radio group NAME, in client pixels.
+item_place() {
+  local -n item=$1
+  read -ra item <<<"$("$(dirname "$app")/control_places" --item "$2" "$3")"
+}
+
 # What the tests that drive the program add (their verdicts from
 # tools/lib/testing.sh):
 
@@ -132,6 +183,25 @@ start_program() {
 click() {
   xdotool mousemove --window "$wid" "$1" "$2" click 1
   sleep 0.2
+}
+
+# offer_file FILE [TARGET]: makes another program (xclip) the clipboard's
+# owner, holding FILE (as the type TARGET), and waits until it has taken it.
+offer_file() {
+  timeout 60 "$(dirname "$app")/clipboard_wait" xclip -selection clipboard -i ${2:+-t "$2"} "$1" >/dev/null ||
+    fail "the clipboard did not take $1"
+}
+
+# clipboard_text: prints what the clipboard hands out, nothing where it has no owner.
+clipboard_text() { xclip -o -selection clipboard 2>/dev/null || true; }
+
+# analysis_done WINDOW: succeeds once the analysis window shows the
+# plaintext it has found, and with it has enabled Übernehmen: Alt+K reaches
+# the plaintext, and its copy takes the clipboard, which nothing else there
+# would. Each look is given five seconds and then asked again.
+analysis_done() {
+  timeout 5 "$(dirname "$app")/clipboard_wait" xdotool key --window "$1" alt+k ctrl+a ctrl+c \
+    >/dev/null 2>&1 && [ -n "$(clipboard_text)" ]
 }
 
 # clipboard_after XDOTOOL-COMMAND...: runs xdotool with the commands, the

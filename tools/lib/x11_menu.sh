@@ -1,21 +1,8 @@
 # What scripts that drive a program as a person does with the mouse share,
 # beyond tools/lib/x11.sh: waiting for a program's popup menu and clicking its
 # entries where they stand, and putting the X clipboard into a known state.
-# Every wait ends on what the X server shows, not on a fixed sleep; each
-# gives up after $x11_patience seconds (more where the program runs slowly,
-# as under valgrind).
-
-x11_patience=${x11_patience:-30}
-
-# wait_until COMMAND...: runs COMMAND every tenth of a second until it
-# succeeds; fails after $x11_patience seconds.
-wait_until() {
-  local end=$((SECONDS + x11_patience))
-  until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || return 1
-    sleep 0.1
-  done
-}
+# Every wait ends on what the X server shows, not on a fixed sleep
+# (wait_until of tools/lib/x11.sh).
 
 # popup_of PID MAIN-WINDOW: prints the id of a visible window of process PID
 # other than its main window (its open menu); fails where there is none.
@@ -44,9 +31,6 @@ clipboard_holds() {
   held=$(xclip -o -selection clipboard 2>/dev/null && printf x) || return 1
   [ "${held%x}" = "$1" ]
 }
-
-# clipboard_text: prints what the clipboard hands out, nothing where it has no owner.
-clipboard_text() { xclip -o -selection clipboard 2>/dev/null || true; }
 
 # offer_clipboard TEXT: makes xclip, another program, the clipboard's owner,
 # holding TEXT, and waits until it hands it out.
