@@ -8,19 +8,14 @@
 #include <functional>
 
 #include "FormDescription.h"
+#include "FormIntegers.h"
 #include "WindowFixture.h"
 
+using quillmar::testing::IntegerOf;
 using quillmar::testing::Window;
 namespace forms = quillmar::forms;
 
 namespace {
-
-long long integerOf(const forms::FormObject& object, const char* name) {
-  for (const forms::FormProperty& property : object.properties) {
-    if (property.name == QLatin1String(name)) return property.value.integer;
-  }
-  return -1;
-}
 
 // Each control of the description with its place and size, and its font
 // height where it sets one.
@@ -57,30 +52,28 @@ class FormScaleTest : public QObject {
   void everyControlKeepsItsPlaceInProportion() {
     Window w;
     const forms::FormObject form = description();
-    const double factor = w.form->width() / static_cast<double>(integerOf(form, "ClientWidth"));
+    const double factor = w.form->width() / static_cast<double>(IntegerOf(form, u"ClientWidth"));
     QVERIFY2(factor < 0.9 && factor > 0.5, qPrintable(QString::number(factor)));
     QVERIFY(std::abs(w.form->height() -
-                     factor * static_cast<double>(integerOf(form, "ClientHeight"))) <= 1);
+                     factor * static_cast<double>(IntegerOf(form, u"ClientHeight"))) <= 1);
     forEachControl(form, [&](const forms::FormObject& control) {
       const auto* widget = w.form->findChild<QWidget*>(control.name);
       QVERIFY(widget);
-      const QRect designed(static_cast<int>(integerOf(control, "Left")),
-                           static_cast<int>(integerOf(control, "Top")),
-                           static_cast<int>(integerOf(control, "Width")),
-                           static_cast<int>(integerOf(control, "Height")));
+      const QRect designed(IntegerOf(control, u"Left"), IntegerOf(control, u"Top"),
+                           IntegerOf(control, u"Width"), IntegerOf(control, u"Height"));
       const QRect placed = widget->geometry();
       const auto near = [&](int got, int design) { return std::abs(got - design * factor) <= 1.0; };
       QVERIFY2(near(placed.left(), designed.left()) && near(placed.top(), designed.top()) &&
                    near(placed.right() + 1, designed.left() + designed.width()) &&
                    near(placed.bottom() + 1, designed.top() + designed.height()),
                qPrintable(control.name));
-      if (const long long font = integerOf(control, "Font.Height"); font > 0) {
+      if (const int font = IntegerOf(control, u"Font.Height"); font > 0) {
         QVERIFY2(std::abs(widget->font().pixelSize() - static_cast<double>(font) * factor) <= 1.0,
                  qPrintable(control.name));
       }
     });
     QVERIFY(std::abs(w.form->font().pixelSize() -
-                     static_cast<double>(integerOf(form, "Font.Height")) * factor) <= 1.0);
+                     static_cast<double>(IntegerOf(form, u"Font.Height")) * factor) <= 1.0);
   }
 
   void theSmallerWindowStillWorks() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FormDescription.h"
+#include "FormIntegers.h"
 #include "KeywordAnalysis.h"
 #include "TApplication.h"
 #include "TMemoTestSeam.h"
@@ -23,6 +24,7 @@ using quillmar::forms::FormObject;
 using quillmar::forms::FormValue;
 using quillmar::forms::TBitBtn;
 using quillmar::memo::TMemoTestSeam;
+using quillmar::testing::IntegerOf;
 using quillmar::testing::Window;
 
 namespace {
@@ -32,12 +34,6 @@ const FormObject& description() {
   static const FormObject form =
       quillmar::forms::ReadFormDescription(QStringLiteral(":/window/Unit1.dfm"));
   return form;
-}
-
-int integerOf(const FormObject& object, QStringView property) {
-  const FormValue* value = FindProperty(object, property);
-  if (!value) qFatal("%s has no %s", qPrintable(object.name), qPrintable(property.toString()));
-  return static_cast<int>(value->integer);
 }
 
 // Calls f(control, parent) for every control below `parent`, parents first.
@@ -136,8 +132,8 @@ class MainWindowTest : public QObject {
       }
       QTest::newRow(qPrintable(control.name))
           << control.name << control.className << parent.name
-          << QRect(integerOf(control, u"Left"), integerOf(control, u"Top"),
-                   integerOf(control, u"Width"), integerOf(control, u"Height"))
+          << QRect(IntegerOf(control, u"Left"), IntegerOf(control, u"Top"),
+                   IntegerOf(control, u"Width"), IntegerOf(control, u"Height"))
           << caption;
     });
   }
@@ -172,8 +168,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.form->objectName(), form.name);
     QCOMPARE(w.form->windowTitle(), FindProperty(form, u"Caption")->text);
     QCOMPARE(w.form->size(),
-             QSize(integerOf(form, u"ClientWidth"), integerOf(form, u"ClientHeight")));
-    QCOMPARE(w.form->pos(), QPoint(integerOf(form, u"Left"), integerOf(form, u"Top")));
+             QSize(IntegerOf(form, u"ClientWidth"), IntegerOf(form, u"ClientHeight")));
+    QCOMPARE(w.form->pos(), QPoint(IntegerOf(form, u"Left"), IntegerOf(form, u"Top")));
     // The designed 48-pixel icon, and sharp ones for docks and high resolutions.
     for (const int size : {16, 32, 48, 64, 128, 256})
       QVERIFY(w.form->windowIcon().availableSizes().contains(QSize(size, size)));

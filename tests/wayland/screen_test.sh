@@ -18,14 +18,10 @@ every_window=$(realpath "$1")
 filter=$(realpath "$2")
 data=$(realpath "$3")
 shots=${4:+$(realpath -m "$4")}
-source "$(dirname "$0")/../../tools/lib/testing.sh"
-source "$(dirname "$0")/../../tools/lib/x11_menu.sh" # wait_until
+source "$(dirname "$0")/../../tools/lib/x11.sh" # wait_until, and the verdicts
 command -v weston >/dev/null || fail "weston is not installed (bash tools/install-deps.sh test)"
 
-work=$(mktemp -d)
-compositor=""
-pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$compositor" ] && kill "$compositor" 2>/dev/null; rm -rf "$work"' EXIT
+begin_run # the compositor, which manages the windows here, in $wm
 "$filter" --text -e -k GEHEIM7 "$data/analysis_de.txt" >"$work/cipher"
 printf '[shell]\npanel-position=none\n' >"$work/weston.ini"
 [ -z "$shots" ] || mkdir -p "$shots"
@@ -90,7 +86,7 @@ run_case() {
   XDG_RUNTIME_DIR=$runtime weston --config="$work/weston.ini" --backend=headless-backend.so \
     --use-pixman --socket=quillmar --width="$width" --height="$height" --scale="$scale" \
     --idle-time=0 --debug >"$work/weston.out" 2>&1 &
-  compositor=$!
+  wm=$!
   wait_until test -S "$runtime/quillmar" || fail "$case: the compositor did not start"
   XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=quillmar QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 \
     "$every_window" --now "$work/cipher" >/dev/null 2>"$work/log" &
@@ -111,9 +107,9 @@ run_case() {
   IFS='|' read -r title least largest _ < <(toplevels)
   [ "$least|$largest" = "0, 0|0, 0" ] ||
     fail "$case: the main window asks for $least least, $largest largest; on X11 for neither"
-  kill "$pid" "$compositor"
-  wait "$pid" "$compositor" 2>/dev/null || true
-  pid="" compositor=""
+  kill "$pid" "$wm"
+  wait "$pid" "$wm" 2>/dev/null || true
+  pid="" wm=""
   ok "$case: every window fits on the output"
 }
 

@@ -19,41 +19,25 @@ source "$(dirname "$0")/../../tools/lib/x11.sh"
 source "$(dirname "$0")/../../tools/lib/x11_menu.sh"
 run_in_xvfb 1280x1100 "$0" "$app" "$filter" "$wait_for_copy" "$data" ${screenshot:+"$screenshot"}
 
-work=$(mktemp -d)
-pid=""
-wm=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
+begin_run
 start_window_manager
-"$app" &
-pid=$!
-wid=$(find_window Quillmar) || fail "no window appeared"
-activate "$wid"
-sleep 0.5
+start_program
 
 control_place memo1 Memo1
 control_place edit1 Edit1
 control_place ok BitBtn1
 control_place memo2 Memo2
 click=(mousedown 1 sleep 0.05 mouseup 1)
-offer() { timeout 60 "$wait_for_copy" xclip -selection clipboard -i "$1" >/dev/null; }
 # Copies what the control at the place holds to $work/$3.
 copy_from() {
-  timeout 60 "$wait_for_copy" xdotool mousemove --window "$wid" "$1" "$2" "${click[@]}" \
-    key ctrl+a ctrl+c >/dev/null || fail "nothing could be copied from $3"
-  xclip -o -selection clipboard >"$work/$3"
+  clipboard_after mousemove --window "$wid" "$1" "$2" "${click[@]}" key ctrl+a ctrl+c >"$work/$3"
 }
 
 # German prose, enciphered by the filter as UTF-8 text.
 for _ in 1 2 3; do cat "$data/analysis_de.txt"; done >"$work/plain"
 "$filter" --text -e -k GEHEIM7 "$work/plain" >"$work/cipher"
-offer "$work/cipher"
+offer_file "$work/cipher"
 xdotool mousemove --window "$wid" "${memo1[@]}" "${click[@]}" key ctrl+a ctrl+v
-sleep 0.3
 
 # The context menu, and in it the entry, the last one, by the mouse.
 menu=$(open_menu "$pid" "$wid" "${memo1[@]}") || fail "no context menu opened"
@@ -63,25 +47,19 @@ xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 14)) sleep 0.5 "${click[@]}
 
 analysis=$(find_window 'Schlüsselwort ermitteln') || fail "the analysis window did not open"
 activate "$analysis"
-# Übernehmen is enabled once the analysis has found the keyword: a moment
-# for a few kilobytes, longer under a sanitizer.
-analysis_open() { visible_windows '^Schlüsselwort ermitteln$' >/dev/null; }
-taken_over() {
-  xdotool key --window "$analysis" alt+b 2>/dev/null
-  sleep 0.5
-  ! analysis_open
-}
-if [ -n "$screenshot" ]; then
-  sleep 2
-  import -window "$analysis" "$screenshot"
-fi
-wait_until taken_over || fail "Übernehmen did not close the analysis window"
+# Alt+B is pressed once Übernehmen is enabled, and only once: an Alt+B the
+# analysis window no longer takes goes on to the main window's keyword
+# field, which would take its "b".
+wait_until analysis_done "$analysis" || fail "the analysis showed no plaintext"
+[ -z "$screenshot" ] || import -window "$analysis" "$screenshot"
+xdotool key alt+b
+analysis_closed() { ! visible_windows '^Schlüsselwort ermitteln$' >/dev/null; }
+wait_until analysis_closed || fail "Übernehmen did not close the analysis window"
 activate "$wid"
 
 copy_from "${edit1[@]}" keyword
 [ "$(cat "$work/keyword")" = GEHEIM7 ] || fail "the keyword taken over is '$(cat "$work/keyword")'"
 xdotool mousemove --window "$wid" "${ok[@]}" "${click[@]}"
-sleep 0.3
 copy_from "${memo2[@]}" output
 copy_from "${memo1[@]}" input
 "$filter" --text -d -k "$(cat "$work/keyword")" "$work/input" >"$work/expected"

@@ -6,8 +6,10 @@
 # taken at each drop.
 #
 #   drag_drop_test.sh QUILLMAR DROP_TARGET SHOTS_DIRECTORY
+#
+# A place is two numbers, split into two arguments on purpose.
+# shellcheck disable=SC2046
 set -euo pipefail
-source "$(dirname "$0")/../../tools/lib/testing.sh"
 
 app=$(realpath "$1")
 drop_target=$(realpath "$2")
@@ -16,33 +18,24 @@ shots=$(realpath -m "$3")
 source "$(dirname "$0")/../../tools/lib/x11.sh"
 run_in_xvfb 1280x1024 "$0" "$app" "$drop_target" "$shots"
 
-wm=""
-pids=()
-stop_all() {
-  local pid
-  for pid in "${pids[@]}" $wm; do kill "$pid" 2>/dev/null || true; done
-}
-trap stop_all EXIT
+begin_run
 start_window_manager
 mkdir -p "$shots"
 
-"$app" &
-pids+=($!)
-wid=$(find_window Quillmar) || fail "the program's window did not appear"
+start_program
 xdotool windowmove --sync "$wid" 0 0
 "$drop_target" 860 100 &
-pids+=($!)
+others+=($!)
 target=$(find_window "Drop target") || fail "the drop target's window did not appear"
 xdotool windowmove --sync "$target" 860 100
 sleep 0.5
 
-# The memos' places in the window, from the form description, and where the
-# characters of their first line stand: the memo's frame and margin, then
-# 16-pixel Liberation Mono, 9.6 pixels a character.
+# The memos' places in the window, from the form description, and where
+# character N of the input's first line stands: its left quarter.
 control_rect memo1 Memo1
 control_rect memo2 Memo2
-char_x() { echo $(($1 + 7 + ($2 * 96 + 24) / 10)); } # MEMO_LEFT N: left quarter of character N
-line_y() { echo $(($1 + 15)); }
+char_place first_char Memo1 0
+char_at() { local at; char_place at Memo1 "$1" 0.25; echo "${at[@]}"; } # N
 
 # Moves the pointer to a place in a window.
 point() {
@@ -51,7 +44,7 @@ point() {
   sleep 0.1
 }
 double_click() {
-  point "$wid" "$(char_x "${memo1[0]}" "$1")" "$(line_y "${memo1[1]}")"
+  point "$wid" $(char_at "$1")
   xdotool click --repeat 2 --delay 80 1
   sleep 0.5 # longer than a double click takes, so that the next press starts anew
 }
@@ -109,19 +102,19 @@ point "$wid" 100 150
 xdotool click 1 type --delay 20 'Alpha Beta Gamma Delta Eta'
 
 double_click 7 # Beta
-drag "$wid" "$(char_x "${memo1[0]}" 7)" "$(line_y "${memo1[1]}")" \
-  "$wid" "$(char_x "${memo1[0]}" 16)" "$(line_y "${memo1[1]}")" move-within
+drag "$wid" $(char_at 7) \
+  "$wid" $(char_at 16) move-within
 # shellcheck disable=SC2046
 expect 'Alpha  GammaBeta Delta Eta' $(memo1_text) "a word moves within the memo"
 
 double_click 19 # Delta
-drag "$wid" "$(char_x "${memo1[0]}" 19)" "$(line_y "${memo1[1]}")" \
-  "$wid" "$(char_x "${memo1[0]}" 0)" "$(line_y "${memo1[1]}")" copy-within ctrl
+drag "$wid" $(char_at 19) \
+  "$wid" $(char_at 0) copy-within ctrl
 # shellcheck disable=SC2046
 expect 'DeltaAlpha  GammaBeta Delta Eta' $(memo1_text) "Ctrl copies a word within the memo"
 
 double_click 29 # Eta
-drag "$wid" "$(char_x "${memo1[0]}" 29)" "$(line_y "${memo1[1]}")" \
+drag "$wid" $(char_at 29) \
   "$wid" $((memo2[0] + 100)) $((memo2[1] + 100)) to-output
 # shellcheck disable=SC2046
 expect 'Eta' $(memo2_text) "a word moves to the output"
@@ -129,13 +122,13 @@ expect 'Eta' $(memo2_text) "a word moves to the output"
 expect 'DeltaAlpha  GammaBeta Delta ' $(memo1_text) "and leaves the input"
 
 double_click 24 # Delta
-drag "$wid" "$(char_x "${memo1[0]}" 24)" "$(line_y "${memo1[1]}")" "$target" 100 100 out
+drag "$wid" $(char_at 24) "$target" 100 100 out
 expect 'Delta' "$target" 100 100 "a word moves out to another program"
 # shellcheck disable=SC2046
 expect 'DeltaAlpha  GammaBeta  ' $(memo1_text) "and leaves the memo"
 
 # The other program's text, all of it selected by the copy above, comes in.
-drag "$target" 20 15 "$wid" "$(char_x "${memo1[0]}" 0)" "$(line_y "${memo1[1]}")" in
+drag "$target" 20 15 "$wid" $(char_at 0) in
 # shellcheck disable=SC2046
 expect 'DeltaDeltaAlpha  GammaBeta  ' $(memo1_text) "a text comes in from another program"
 expect_nothing "$target" 100 100 "and leaves it"

@@ -10,7 +10,6 @@
 #
 #   huge_input_test.sh QUILLMAR QUILLMAR-CIPHER CLIPBOARD-WAIT
 set -euo pipefail
-source "$(dirname "$0")/../../tools/lib/testing.sh"
 
 app=$(realpath "$1")
 filter=$(realpath "$2")
@@ -18,9 +17,7 @@ wait_for_copy=$(realpath "$3")
 source "$(dirname "$0")/../../tools/lib/x11.sh"
 run_in_xvfb 1280x1100 "$0" "$app" "$filter" "$wait_for_copy"
 
-work=$(mktemp -d)
-pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+begin_run
 
 start_program
 
@@ -32,8 +29,6 @@ control_place memo2 Memo2
 control_place close BitBtn2
 click=(mousedown 1 sleep 0.05 mouseup 1)
 
-# Makes another program the clipboard's owner, holding FILE (as TARGET).
-offer() { timeout 60 "$wait_for_copy" xclip -selection clipboard -i ${2:+-t "$2"} "$1" >/dev/null; }
 
 # Runs the keys and clicks given, then copies the output, and waits (at most
 # ten minutes) until the program has taken the clipboard; keeps the copy.
@@ -48,12 +43,12 @@ run_and_copy() {
 # runs the cipher, and compares the output with the filter's.
 check() { # NAME INPUT KEYWORD-FILE [CLIPBOARD-TARGET]
   local name=$1 input=$2 keyfile=$3 target=${4:-}
-  offer "$keyfile"
+  offer_file "$keyfile"
   timeout 120 "$wait_for_copy" xdotool mousemove --window "$wid" "${edit1[@]}" "${click[@]}" \
     key ctrl+a ctrl+v ctrl+a ctrl+c >/dev/null || fail "$name: the keyword was not pasted"
   # The keyword as the field took it, filtered as if typed.
   xclip -o -selection clipboard >"$work/keyword"
-  offer "$input" "$target"
+  offer_file "$input" "$target"
   run_and_copy mousemove --window "$wid" "${memo1[@]}" "${click[@]}" key ctrl+a ctrl+v \
     mousemove --window "$wid" "${ok[@]}" "${click[@]}"
   # What the window read: the input copied back from the input memo.
@@ -104,7 +99,7 @@ check "a pasted keyword filtered as typed" "$work/lines" "$work/odd-key"
 # mode, Down to "Dechiffrieren", Enter runs), gives the text back as the
 # cipher does, as long as it was, with nothing added.
 cp "$work/copied" "$work/ciphertext"
-offer "$work/ciphertext"
+offer_file "$work/ciphertext"
 run_and_copy mousemove --window "$wid" "${memo1[@]}" "${click[@]}" key ctrl+a ctrl+v \
   mousemove --window "$wid" "${edit1[@]}" "${click[@]}" key Tab Down Return
 "$filter" --text -d --keyword-file "$work/keyword" "$work/ciphertext" >"$work/expected" ||

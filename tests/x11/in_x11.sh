@@ -8,6 +8,6 @@ set -euo pipefail
 source "$(dirname "$0")/../../tools/lib/x11.sh"
 run_in_xvfb 1280x1024 "$0" "$@"
 
+begin_run
 start_window_manager
-trap 'kill "$wm" 2>/dev/null || true' EXIT
 "$@"

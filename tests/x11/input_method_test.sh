@@ -15,13 +15,11 @@ app=$(realpath "$1")
 plugins=$(realpath "$2")
 screenshot=${3:+$(realpath -m "$3")}
 
-source "$(dirname "$0")/../../tools/lib/testing.sh"
 source "$(dirname "$0")/../../tools/lib/x11.sh"
 run_in_xvfb 1280x1100 "$0" "$app" "$plugins" ${screenshot:+"$screenshot"}
 export QT_IM_MODULE=quillmartest QT_PLUGIN_PATH="$plugins"
 
-pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null || true' EXIT
+begin_run
 start_program
 control_place memo1 Memo1
 control_place edit1 Edit1

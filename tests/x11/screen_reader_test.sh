@@ -7,7 +7,6 @@
 #
 #   screen_reader_test.sh QUILLMAR QUILLMAR-CIPHER CLIPBOARD_WAIT DATA-DIR
 set -euo pipefail
-source "$(dirname "$0")/../../tools/lib/testing.sh"
 
 app=$(realpath "$1")
 filter=$(realpath "$2")
@@ -21,10 +20,7 @@ if [ -z "${QUILLMAR_IN_SESSION:-}" ]; then
   QUILLMAR_IN_SESSION=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -v '^dbus-daemon' >&2)
 fi
 
-work=$(mktemp -d)
-pid=""
-wm=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
+begin_run
 
 # Debian's own Python, where the accessibility client is installed.
 read_as_screen_reader() { /usr/bin/python3 "$reader" "$@" || fail "$*"; }

@@ -25,20 +25,22 @@ wait_for_copy=$(realpath "$4")
 report=$(realpath "$5")
 data=$(realpath "$6")
 shots=${7:+$(realpath -m "$7")}
-source "$(dirname "$0")/../../tools/lib/testing.sh"
 source "$(dirname "$0")/../../tools/lib/x11.sh"
 source "$(dirname "$0")/../../tools/lib/x11_menu.sh"
 run_in_xvfb "$size" "$0" "$@"
 
 width=${size%x*}
 height=${size#*x}
-# The design's place of the window's frame (Left, Top).
+# The design's place of the window's frame (Left, Top), and its client
+# area's size.
 design_place="361 340"
+design=()
+control_rect design Form1
+# designed_at FACTOR: the client size the design has at that scale, in the
+# screen's pixels.
+designed_at() { awk -v f="$1" -v w="${design[2]}" -v h="${design[3]}" 'BEGIN {printf "%dx%d", w * f, h * f}'; }
 
-work=$(mktemp -d)
-pid=""
-wm=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
+begin_run
 start_window_manager
 "$filter" --text -e -k GEHEIM7 "$data/analysis_de.txt" >"$work/cipher"
 
@@ -60,18 +62,11 @@ check_whole() {
     fail "$case: the $1 reaches past the screen: frame $x,$y ${w}x$h on $size"
 }
 
-# The plaintext the analysis shows, copied: its input is deciphered once
-# its work is done.
-plaintext_shown() {
-  xdotool key --window "$analysis" alt+k ctrl+a ctrl+c
-  sleep 0.1
-  clipboard_text | head -n 1 | grep -q 'DIE MEISTE NACHSICHT'
-}
-
-# run_case KIND VALUE CLIENT-SIZE: opens the windows with the display scale
-# set so; where a client size is given, the main window has it.
+# run_case KIND VALUE FACTOR: opens the windows with the display scale set
+# so; where a factor is given, the main window has the design's size at it.
 run_case() {
-  local kind=$1 value=$2 designed=$3 dpi=96 settings=() x y w h
+  local kind=$1 value=$2 designed=- dpi=96 settings=() x y w h
+  [ "$3" = - ] || designed=$(designed_at "$3")
   case="$kind $value"
   case $kind in
     scale) settings=(QT_SCALE_FACTOR="$value") ;;
@@ -105,7 +100,7 @@ run_case() {
   xdotool key --window "$wid" ctrl+shift+k
   analysis=$(find_window 'Schlüsselwort ermitteln') || fail "$case: the analysis window did not open"
   settle "$analysis"
-  wait_until plaintext_shown || fail "$case: the analysis showed no plaintext"
+  wait_until analysis_done "$analysis" || fail "$case: the analysis showed no plaintext"
   settle "$analysis"
   check_whole analysis "$analysis"
   kill "$pid"
@@ -127,18 +122,18 @@ run_case() {
   ok "$size, $case: every window whole on the screen"
 }
 
-# The cases for each size: the display scale, and the client size where the
-# design fits at it (then in the screen's pixels), else "-". The larger sizes
-# at every scale factor of Qt's; the dpi and the screen's own factor, which Qt
-# turns into the same factors, shared out among them; the smaller sizes as
-# they come.
+# The cases for each size: the display scale, and the factor of the design
+# where it fits at that scale (its client size then in the screen's
+# pixels), else "-". The larger sizes at every scale factor of Qt's; the dpi
+# and the screen's own factor, which Qt turns into the same factors, shared
+# out among them; the smaller sizes as they come.
 scales=("scale 1.5 -" "scale 1.75 -" "scale 2 -" "scale 3 -")
 case $size in
-  1366x768) rows=("scale 1 809x705" "scale 1.25 -" "${scales[@]}" "dpi 120 -" "dpi 144 -" "screen 2 -") ;;
-  1280x1024) rows=("scale 1 809x705" "scale 1.25 1011x881" "${scales[@]}" "dpi 192 -" "screen 1.5 -") ;;
-  1920x1080) rows=("scale 1 809x705" "scale 1.25 1011x881" "${scales[@]}" "dpi 120 1011x881"
+  1366x768) rows=("scale 1 1" "scale 1.25 -" "${scales[@]}" "dpi 120 -" "dpi 144 -" "screen 2 -") ;;
+  1280x1024) rows=("scale 1 1" "scale 1.25 1.25" "${scales[@]}" "dpi 192 -" "screen 1.5 -") ;;
+  1920x1080) rows=("scale 1 1" "scale 1.25 1.25" "${scales[@]}" "dpi 120 1.25"
     "dpi 144 -" "dpi 192 -" "screen 1.75 -") ;;
-  2600x2000) rows=("scale 2 1618x1410" "dpi 192 1618x1410") ;;
+  2600x2000) rows=("scale 2 2" "dpi 192 2") ;;
   *) rows=("scale 1 -") ;;
 esac
 [ -z "$shots" ] || mkdir -p "$shots"

@@ -15,12 +15,10 @@ app=$(realpath "$1")
 close_window=$(realpath "$2")
 screenshot=${3:+$(realpath -m "$3")}
 
-source "$(dirname "$0")/../../tools/lib/testing.sh"
 source "$(dirname "$0")/../../tools/lib/x11.sh"
 run_in_xvfb 1280x1100 "$0" "$app" "$close_window" ${screenshot:+"$screenshot"}
 
-pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null || true' EXIT
+begin_run
 
 # Waits for the process to end and checks its exit code.
 expect_exit() {
