@@ -128,19 +128,19 @@ framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
 # the script drives ($app), says it. Fails where the description has no such
 # control.
 control_rect() {
-  local -n rect=$1
+  local -n x11_rect=$1
   local line
   line=$("$(dirname "$app")/control_places" "$2") || return 1
-  read -ra rect <<<"$line"
+  read -ra x11_rect <<<"$line"
 }
 
 # control_place ARRAY NAME: sets ARRAY to (X Y), the middle of the control
 # NAME, as control_rect places it.
 control_place() {
-  local -n place=$1
+  local -n x11_place=$1
   local r
   control_rect r "$2" || return 1
-  place=($((r[0] + r[2] / 2)) $((r[1] + r[3] / 2)))
+  x11_place=($((r[0] + r[2] / 2)) $((r[1] + r[3] / 2)))
 }
 
 # char_place ARRAY NAME N [FRACTION]: sets ARRAY to (X Y), a point of
@@ -150,20 +150,20 @@ control_place() {
 # of fixed pitch).
 declare -A x11_text_metrics
 char_place() {
-  local -n point=$1
+  local -n x11_point=$1
   local x advance y
   [ -n "${x11_text_metrics[$2]:-}" ] ||
     x11_text_metrics[$2]=$("$(dirname "$app")/control_places" --text "$2") || return 1
   read -r x advance y <<<"${x11_text_metrics[$2]}"
-  read -ra point <<<"$(awk -v x="$x" -v a="$advance" -v n="$3" -v f="${4:-0.5}" -v y="$y" \
+  read -ra x11_point <<<"$(awk -v x="$x" -v a="$advance" -v n="$3" -v f="${4:-0.5}" -v y="$y" \
     'BEGIN {printf "%.0f %d", x + (n + f) * a, y}')"
 }
 
 # item_place ARRAY NAME N: sets ARRAY to (X Y), the middle of the indicator
 # of item N of the radio group NAME, in client pixels.
 item_place() {
-  local -n item=$1
-  read -ra item <<<"$("$(dirname "$app")/control_places" --item "$2" "$3")"
+  local -n x11_item=$1
+  read -ra x11_item <<<"$("$(dirname "$app")/control_places" --item "$2" "$3")"
 }
 
 # What the tests that drive the program add (their verdicts from

@@ -163,8 +163,7 @@ step_menu() { # FIELD ENTRY: the field's menu, opened by the right button on it;
 step_drag() { # FROM-FIELD N TO-FIELD start|end: the selected word at N dragged there
   local from=$1 to=$3 tx ty X Y
   if [ "$4" = start ]; then
-    read -r tx ty <<<"$(char_at "$to" 0 0)"
-    tx=$((tx - 5))
+    read -r tx ty <<<"$(char_at "$to" 0 0.1)" # the start of the first character
   else
     read -r tx ty <<<"$(end_place "$to")"
   fi
