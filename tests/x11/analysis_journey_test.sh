@@ -41,9 +41,8 @@ xdotool mousemove --window "$wid" "${memo1[@]}" "${click[@]}" key ctrl+a ctrl+v
 
 # The context menu, and in it the entry, the last one, by the mouse.
 menu=$(open_menu "$pid" "$wid" "${memo1[@]}") || fail "no context menu opened"
-sleep 0.5 # until the menu stands at its place and size and takes the mouse
-eval "$(xdotool getwindowgeometry --shell "$menu")"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 14)) sleep 0.5 "${click[@]}"
+read -r x y w h <<<"$(window_box "$menu")"
+xdotool mousemove $((x + w / 2)) $((y + h - 14)) "${click[@]}"
 
 analysis=$(find_window 'Schlüsselwort ermitteln') || fail "the analysis window did not open"
 activate "$analysis"
