@@ -24,6 +24,7 @@ set -euo pipefail
 build=$(realpath "$1")
 cases=${2:-1000}
 source "$(dirname "$0")/../tools/lib/language-corpus.sh"
+source "$(dirname "$0")/../tools/lib/median.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 corpus_write held-out "$work/texts"
@@ -48,7 +49,6 @@ german=("$work/texts/de-prose.txt")
 english=("$work/texts/en-prose.txt")
 
 filter=$build/quillmar-cipher
-median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 keyword() { # LENGTH: a random keyword of capitals and digits
   awk -v n="$1" -v seed="$RANDOM" 'BEGIN {
     srand(seed); s = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"

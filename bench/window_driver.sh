@@ -4,22 +4,10 @@
 # bench/) and args (their own arguments, to start again under Xvfb with).
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/lib/x11.sh"
 run_in_xvfb 1600x1200 "$0" "${args[@]}"
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  kill "$wm" 2>/dev/null
-  rm -rf "$work"
-}
+begin_run
 # The window is activated once and clicks then go straight to it: keys sent
 # after a click come after it on a busy machine too.
 start_window_manager
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 # A click as a hand makes it. (Pressed and released at once, the release can
 # reach the program after the window manager has moved the pointer on.)
@@ -31,12 +19,21 @@ control_place memo1 Memo1
 control_place edit1 Edit1
 control_place ok BitBtn1
 
+# The baseline's window: the client area's size, and its controls where
+# Quillmar has them (X,Y,WIDTH,HEIGHT each).
+form=() rect=() baseline_places=()
+control_rect form Form1
+for control in Memo1 Memo2 Edit1 BitBtn1; do
+  control_rect rect "$control"
+  baseline_places+=("$(IFS=,; echo "${rect[*]}")")
+done
+
 start() { # quillmar | baseline
-  local title=Quillmar program=$build/quillmar
+  local title=Quillmar program=("$build/quillmar")
   if [ "$1" = baseline ]; then
-    title=Baseline program=$build/bench/baseline_window
+    title=Baseline program=("$build/bench/baseline_window" "${form[2]}" "${form[3]}" "${baseline_places[@]}")
   fi
-  "$program" &
+  "${program[@]}" &
   pid=$!
   wid=$(find_window "$title") || fail "no window $title appeared"
   xdotool windowactivate --sync "$wid"
@@ -58,9 +55,6 @@ timed() {
 # The keys that type a word. (xdotool's "type" remaps the keyboard, and the
 # keys after it in the same call can go astray.)
 keys() { echo "$1" | sed 's/./& /g'; }
-
-# Makes another program the clipboard's owner, holding the given file.
-offer() { "$build/clipboard_wait" xclip -selection clipboard -i "$1" >/dev/null; }
 
 # The programs a text is timed in: bare Qt widgets take minutes on the texts
 # of many short lines (150 s to paste 8 MiB of line breaks, with a gigabyte

@@ -32,8 +32,7 @@ control_place memo2 Memo2
 
 if [ "$stress" = stress ]; then
   stress-ng --cpu 2 --timeout 3h --quiet &
-  stressing=$!
-  trap 'kill "$stressing" 2>/dev/null; cleanup' EXIT
+  others+=($!)
 fi
 
 now() { date +%T; }
@@ -127,7 +126,7 @@ for run in $(seq "$runs"); do
     # shellcheck disable=SC2046 # one key a word
     timed_step keyword mousemove --window "$wid" "${edit1[@]}" "${click[@]}" \
       key --delay 0 $(keys GEHEIM7) $(copy_keyword) >/dev/null
-    offer "$work/$kind"
+    offer_file "$work/$kind"
     # shellcheck disable=SC2046 # the copy's words
     paste=$(timed_step "paste-$kind" mousemove --window "$wid" "${memo1[@]}" "${click[@]}" \
       key --delay 0 ctrl+v $(copy_keyword))
@@ -137,11 +136,11 @@ for run in $(seq "$runs"); do
       key --delay 0 ctrl+a ctrl+c)
     input_read=$(read_back "$work/$kind.shown")
     echo "$(now) run $run, $kind: input copied in $input s, read back (s, bytes): $input_read" >&2
-    offer "$work/dummy"
+    offer_file "$work/dummy"
     # shellcheck disable=SC2046
     run_time=$(timed_step "ok-$kind" mousemove --window "$wid" "${ok[@]}" "${click[@]}" $(copy_keyword))
     echo "$(now) run $run, $kind: OK in $run_time s, load $(load), peak $(peak) MiB" >&2
-    offer "$work/dummy"
+    offer_file "$work/dummy"
     # The copy in the output is the answer itself here.
     copy=$(timed_step "copy-$kind" mousemove --window "$wid" "${memo2[@]}" "${click[@]}" \
       key --delay 0 ctrl+a ctrl+c)

@@ -23,9 +23,9 @@ for kind in prose letters breaks short; do
     start "$program"
     # shellcheck disable=SC2046 # one key a word
     timed mousemove --window "$wid" "${edit1[@]}" "${click[@]}" key --delay 0 $(keys GEHEIM7) >/dev/null
-    offer "$work/text"
+    offer_file "$work/text"
     paste=$(timed mousemove --window "$wid" "${memo1[@]}" "${click[@]}" key --delay 0 ctrl+v)
-    offer "$work/dummy"
+    offer_file "$work/dummy"
     run=$(timed mousemove --window "$wid" "${ok[@]}" "${click[@]}")
     peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     stop

@@ -39,12 +39,12 @@ for round in $(seq "$rounds"); do
           start "$program"
           # shellcheck disable=SC2046 # one key a word
           timed mousemove --window "$wid" "${edit1[@]}" "${click[@]}" key --delay 0 $(keys "$keyword") >/dev/null
-          offer "$work/$kind-$size"
+          offer_file "$work/$kind-$size"
           paste=$(timed mousemove --window "$wid" "${memo1[@]}" "${click[@]}" key --delay 0 ctrl+v)
-          offer "$work/dummy"
+          offer_file "$work/dummy"
           run=$(timed mousemove --window "$wid" "${ok[@]}" "${click[@]}")
           memory=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-          offer "$work/dummy"
+          offer_file "$work/dummy"
           # shellcheck disable=SC2046
           typing=$(timed mousemove --window "$wid" "${memo1[@]}" "${click[@]}" key --delay 0 ctrl+End \
             key --delay 0 $(keys abcdefghij))
@@ -65,6 +65,12 @@ source "$(dirname "$0")/../tools/lib/median.sh"
 value() { awk -v s="$1" -v k="$2" -v w="$3" -v o="$4" -v p="$5" \
   '$1 == s && $2 == k && $3 == w && $4 == o && $6 == p {print $5}' "$results" | median; }
 
+# A figure, or "–" where it does not exist (the baseline does not time
+# every text); a ratio, or "–" where either side does not exist.
+awk_figures='
+  function figure(format, v) { return v == "" ? "–" : sprintf(format, v) }
+  function ratio(format, a, b) { return (a == "" || b == "" || b == 0) ? "–" : sprintf(format, a / b) }'
+
 printf '| size | text | keyword | operation | Quillmar (s) | baseline (s) | ratio | growth 1→8 MiB, Quillmar / baseline |\n'
 printf '|---|---|---|---|---|---|---|---|\n'
 for size in 1 8; do
@@ -73,16 +79,18 @@ for size in 1 8; do
       for op in paste OK typing; do
         q=$(value "$size" "$kind" "$keyword" "$op" quillmar)
         b=$(value "$size" "$kind" "$keyword" "$op" baseline)
-        growth="–"
+        q1="" b1=""
         if [ "$size" = 8 ]; then
           q1=$(value 1 "$kind" "$keyword" "$op" quillmar)
           b1=$(value 1 "$kind" "$keyword" "$op" baseline)
-          growth=$(awk -v a="$q" -v b="$q1" -v c="$b" -v d="$b1" \
-            'BEGIN {printf "%.1f× / %s", a / b, c == "" ? "–" : sprintf("%.1f×", c / d)}')
         fi
-        awk -v s="$size" -v k="$kind" -v w="$keyword" -v o="$op" -v q="$q" -v b="$b" -v g="$growth" \
-          'BEGIN {printf "| %s MiB | %s | %s | %s | %.3f | %s | %s | %s |\n", s, k, w, o, q,
-            b == "" ? "–" : sprintf("%.3f", b), b == "" ? "–" : sprintf("%.2f×", q / b), g}'
+        awk -v s="$size" -v k="$kind" -v w="$keyword" -v o="$op" -v q="$q" -v b="$b" -v q1="$q1" -v b1="$b1" \
+          "$awk_figures"'
+          BEGIN {
+            growth = s == 1 ? "–" : ratio("%.1f×", q, q1) " / " ratio("%.1f×", b, b1)
+            printf "| %s MiB | %s | %s | %s | %s | %s | %s | %s |\n", s, k, w, o, figure("%.3f", q),
+              figure("%.3f", b), ratio("%.2f×", q, b), growth
+          }'
       done
     done
   done
@@ -94,8 +102,10 @@ for kind in "${kinds[@]}"; do
   for keyword in K GEHEIM7; do
     q=$(value 8 "$kind" "$keyword" memory quillmar)
     b=$(value 8 "$kind" "$keyword" memory baseline)
-    awk -v k="$kind" -v w="$keyword" -v q="$q" -v b="$b" \
-      'BEGIN {printf "| %s | %s | %.0f | %s | %s |\n", k, w, q / 1024,
-        b == "" ? "–" : sprintf("%.0f", b / 1024), b == "" ? "–" : sprintf("%.2f×", q / b)}'
+    awk -v k="$kind" -v w="$keyword" -v q="$q" -v b="$b" "$awk_figures"'
+      BEGIN {
+        printf "| %s | %s | %s | %s | %s |\n", k, w, figure("%.0f", q == "" ? "" : q / 1024),
+          figure("%.0f", b == "" ? "" : b / 1024), ratio("%.2f×", q, b)
+      }'
   done
 done
