@@ -102,14 +102,12 @@ point "$wid" 100 150
 xdotool click 1 type --delay 20 'Alpha Beta Gamma Delta Eta'
 
 double_click 7 # Beta
-drag "$wid" $(char_at 7) \
-  "$wid" $(char_at 16) move-within
+drag "$wid" $(char_at 7) "$wid" $(char_at 16) move-within
 # shellcheck disable=SC2046
 expect 'Alpha  GammaBeta Delta Eta' $(memo1_text) "a word moves within the memo"
 
 double_click 19 # Delta
-drag "$wid" $(char_at 19) \
-  "$wid" $(char_at 0) copy-within ctrl
+drag "$wid" $(char_at 19) "$wid" $(char_at 0) copy-within ctrl
 # shellcheck disable=SC2046
 expect 'DeltaAlpha  GammaBeta Delta Eta' $(memo1_text) "Ctrl copies a word within the memo"
 

@@ -103,8 +103,7 @@ run_case() {
   wait_until analysis_done "$analysis" || fail "$case: the analysis showed no plaintext"
   settle "$analysis"
   check_whole analysis "$analysis"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  stop_program
 
   # The report that memory ran out, over the main window.
   env "${settings[@]}" "$report" &
@@ -116,9 +115,7 @@ run_case() {
   box=$(popup_of "$pid" "$wid")
   settle "$box"
   check_whole report "$box"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  pid=""
+  stop_program
   ok "$size, $case: every window whole on the screen"
 }
 

@@ -179,6 +179,18 @@ start_program() {
   activate "$wid"
 }
 
+# stop_program: ends the program ($pid), and waits until the X server has
+# taken its window ($wid) away too, which it does a moment after the
+# program has ended: a window of the same title looked for next is then
+# not that one.
+stop_program() {
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  pid=""
+  wait_until window_gone "$wid" || fail "the window of the program ended stayed"
+}
+window_gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
+
 # click X Y: clicks at a place within the window, given in its client pixels.
 click() {
   xdotool mousemove --window "$wid" "$1" "$2" click 1
