@@ -196,7 +196,7 @@ TEST(Confidence, AShortTextIsBrokenWhereItsEvidenceAllows) {
 
 // Texts in no language: random letters with a space now and then fit one
 // keyword a little better than the rest by their counts alone, and the
-// models' chances, far from such a text's, once called a wrong keyword sure.
+// models' chances, far from such a text's, would call a wrong keyword sure.
 // Whatever the analysis finds here, it is sure only where it is right; and
 // a text of random capitals long enough to break says that it does not read
 // as the language.
