@@ -16,7 +16,7 @@
 #   lists of numbers, source code and degenerate texts), per case;
 # - texts in no language, CASES of each kind (random capitals, words of
 #   them, random bytes, digits, repeated patterns, the held-out prose with
-#   its codes or its letters shuffled, base64, hexadecimal, a mix): how
+#   its codes, letters or words shuffled, base64, hexadecimal, a mix): how
 #   often the answer is status 0, and how often with a wrong keyword;
 # - the real program on 1 MiB and 8 MiB of ciphertext, the whole plaintext
 #   written out, under keywords of 1, 7, 30 and 1000 characters, of prose and
