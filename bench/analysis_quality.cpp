@@ -14,6 +14,13 @@
 //   analysis_quality --prose SIZE FILE...        writes SIZE codes of the
 //                                                files' text, Windows-1252,
 //                                                CR LF (repeated as needed)
+//   analysis_quality --non-language CASES DE-PROSE EN-PROSE
+//                                                how often the analysis is
+//                                                sure, and sure of a wrong
+//                                                keyword, on CASES texts of
+//                                                each kind in no language
+//                                                (NonLanguageTexts.h); the
+//                                                prose is shuffled for some
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +33,7 @@
 #include <vector>
 
 #include "Analysis.h"
+#include "NonLanguageTexts.h"
 #include "Utf8Text.h"
 #include "cipher.h"
 
@@ -115,6 +123,66 @@ double Percent(std::size_t part, std::size_t whole) {
   return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
 }
 
+// With QUILLMAR_SHOW_COSTS set, a line per case on standard error: the kind,
+// the codes, the keyword length, whether the analysis is sure and whether it
+// is right, the likeliest length's bits per code, the order gain and the share.
+void ShowCosts(const std::string& kind, std::size_t size, std::size_t length,
+               const quillmar::analysis::Analysis& analysis, bool exact) {
+  if (std::getenv("QUILLMAR_SHOW_COSTS") == nullptr) return;
+  const auto& best = analysis.lengths.front();
+  std::fprintf(stderr, "%s\t%zu\t%zu\t%d\t%d\t%.3f\t%.3f\t%.6f\n", kind.c_str(), size, length,
+               analysis.confident ? 1 : 0, exact ? 1 : 0, best.bitsPerCode, analysis.orderGain,
+               best.share);
+}
+
+std::string RandomKeyword(std::size_t length, std::mt19937_64& random) {
+  static constexpr char kKeyChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::uniform_int_distribution<std::size_t> keyChar(0, 35);
+  std::string keyword(length, ' ');
+  for (char& k : keyword) k = kKeyChars[keyChar(random)];
+  return keyword;
+}
+
+// Texts in no language under random keywords of 1 to 30 characters (three
+// cases in four) or 31 to 100, at 8, 15, 40 or 100 codes per keyword
+// character (60 at least), the German model for half of them and the
+// English for the others.
+int NonLanguage(std::size_t cases, const std::string& germanProse,
+                const std::string& englishProse) {
+  std::mt19937_64 random(20261218);
+  std::printf("| kind | texts | status 0 | wrong with status 0 |\n|---|---|---|---|\n");
+  std::size_t allTexts = 0, allSure = 0, allWrong = 0;
+  for (const auto& kind : quillmar::bench::NonLanguageKinds()) {
+    std::size_t sure = 0, sureWrong = 0;
+    for (std::size_t n = 0; n < cases; ++n) {
+      const bool german = n % 2 == 0;
+      static constexpr std::size_t kPerChar[] = {8, 15, 40, 100};
+      const std::size_t length = n % 4 == 3
+                                     ? std::uniform_int_distribution<std::size_t>(31, 100)(random)
+                                     : std::uniform_int_distribution<std::size_t>(1, 30)(random);
+      const std::size_t size = std::max<std::size_t>(60, kPerChar[(n / 2) % 4] * length);
+      const std::string plaintext = kind.make(size, german ? germanProse : englishProse, random);
+      const std::string keyword = RandomKeyword(length, random);
+      const std::string ciphertext =
+          quillmar::TransformText(plaintext, keyword, quillmar::CipherMode::Encipher);
+      const auto analysis = quillmar::analysis::Analyse(
+          ciphertext, {german ? Language::German : Language::English, {}, 0});
+      const bool exact = quillmar::TransformText(plaintext, analysis.lengths.front().keyword,
+                                                 quillmar::CipherMode::Encipher) == ciphertext;
+      sure += analysis.confident ? 1 : 0;
+      sureWrong += analysis.confident && !exact ? 1 : 0;
+      ShowCosts(kind.name, size, length, analysis, exact);
+    }
+    std::printf("| %s | %zu | %zu | %zu |\n", kind.name, cases, sure, sureWrong);
+    std::fflush(stdout);
+    allTexts += cases;
+    allSure += sure;
+    allWrong += sureWrong;
+  }
+  std::printf("| all | %zu | %zu | %zu |\n", allTexts, allSure, allWrong);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -131,6 +199,9 @@ int main(int argc, char* argv[]) {
       left -= part;
     }
     return 0;
+  }
+  if (std::string(argv[1]) == "--non-language" && argc == 5) {
+    return NonLanguage(std::stoul(argv[2]), Mapped(ReadFile(argv[3])), Mapped(ReadFile(argv[4])));
   }
   const std::string languageName = argv[1];
   const Language language = languageName == "en" ? Language::English : Language::German;
@@ -190,6 +261,7 @@ int main(int argc, char* argv[]) {
         const bool shownFull = best.share >= 0.9995;
         full += shownFull ? 1 : 0;
         fullWrong += shownFull && !exact ? 1 : 0;
+        ShowCosts(genre, size, length, analysis, exact);
         if (!exact && analysis.confident && std::getenv("QUILLMAR_SHOW_MISSES") != nullptr) {
           std::fprintf(stderr, "%s %s/%zu: %s found %s (share %.4f, %.2f bits)\n", genre.c_str(),
                        condition.name, size, keyword.c_str(), best.keyword.c_str(), best.share,

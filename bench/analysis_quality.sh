@@ -12,6 +12,12 @@
 #   keyword (bench/analysis_quality.cpp). Tables, lists of numbers, source
 #   code and degenerate texts (only line breaks, one repeated character)
 #   are measured under both languages;
+# - the same summed over the texts in a language (every genre but tables,
+#   lists of numbers, source code and degenerate texts), per case;
+# - texts in no language, CASES of each kind (random capitals, words of
+#   them, random bytes, digits, repeated patterns, the held-out prose with
+#   its codes, letters or words shuffled, base64, hexadecimal, a mix): how
+#   often the answer is status 0, and how often with a wrong keyword;
 # - the real program on 1 MiB and 8 MiB of ciphertext, the whole plaintext
 #   written out, under keywords of 1, 7, 30 and 1000 characters, of prose and
 #   of its letters alone, and on 3 MiB of random bytes with the longest
@@ -41,9 +47,31 @@ genres() { # LANG: the arguments naming its genres' files
 }
 mapfile -t german < <(genres de)
 mapfile -t english < <(genres en)
-"$build/bench/analysis_quality" de "$cases" "${german[@]}"
+"$build/bench/analysis_quality" de "$cases" "${german[@]}" | tee "$work/de.table"
 echo
-"$build/bench/analysis_quality" en "$cases" "${english[@]}"
+"$build/bench/analysis_quality" en "$cases" "${english[@]}" | tee "$work/en.table"
+echo
+# The tables summed per case over GENRES (a pattern), as TITLE.
+summed() { # TITLE GENRES
+  awk -F' *[|] *' -v title="$1" -v genres="^($2)\$" '$2 ~ genres {
+      if (!($3 in runs)) order[++n] = $3
+      runs[$3] += $4; found[$3] += $5 * $4 / 100; sure[$3] += $6 * $4 / 100; wrong[$3] += $7 * $4 / 100
+    }
+    END {
+      print "| " title " | runs | found | status 0 | wrong with status 0 |"
+      print "|---|---|---|---|---|"
+      for (i = 1; i <= n; i++) {
+        c = order[i]
+        printf "| %s | %d | %.1f %% | %.1f %% | %d |\n", c, runs[c], 100 * found[c] / runs[c],
+          100 * sure[c] / runs[c], wrong[c] + 0.5
+      }
+    }' "$work/de.table" "$work/en.table"
+  echo
+}
+summed "texts in a language (prose, documentation, manuals, messages, copyright, readme)" \
+  'prose|documentation|manuals|messages|copyright|readme'
+summed "code, lists and tables" 'code|lists|tables'
+"$build/bench/analysis_quality" --non-language "$cases" "$work/texts/de-prose.txt" "$work/texts/en-prose.txt"
 echo
 german=("$work/texts/de-prose.txt")
 english=("$work/texts/en-prose.txt")

@@ -74,6 +74,23 @@ refuses 1 "$filter" --analyse missing-file
 refuses 1 "$filter" --analyse --output no-such-folder/plain cipher.bytes
 ok "too short, not prose, too short a --max-length, a missing file, an output that cannot be written: status 1 and one line"
 
+# Random capitals, one code in ten a space, and words of random capitals: a
+# keyword may stand out by their counts alone, but they read as no
+# language, and no keyword is given for them, in either language.
+for seed in 1 2 3 4 5 6; do
+  awk -v seed="$seed" 'BEGIN {
+    srand(seed); s = "ABCDEFGHIJKLMNOPQRSTUVWXYZ   "
+    for (i = 0; i < 1000; i++) printf "%s", substr(s, int(rand() * 29) + 1, 1)
+    print ""; for (i = 0; i < 150; i++) { n = int(rand() * 10) + 1
+      for (j = 0; j < n; j++) printf "%s", substr(s, int(rand() * 26) + 1, 1); printf " " } }' |
+    "$filter" -e -k YARTS2X5T >random.cipher
+  for language in de en; do
+    refuses 1 "$filter" --analyse --language "$language" --keyword-only random.cipher
+    grep -q 'does not read as' err || fail "random capitals, seed $seed, $language: $(cat err)"
+  done
+done
+ok "random capitals and words of them: status 1, as they read as no language"
+
 # The longest length the option allows on 3 MiB of random bytes: the work is
 # capped, so this ends as quickly as the default does (well within the
 # test's time limit), with the same answer.

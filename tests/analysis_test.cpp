@@ -8,16 +8,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
 
 #include "Coincidences.h"
 #include "ColumnReading.h"
+#include "OrderGain.h"
 #include "PlaintextReader.h"
 #include "Utf8Text.h"
+#include "Verdict.h"
 #include "cipher.h"
 
 namespace quillmar::analysis {
@@ -186,6 +191,100 @@ TEST(Confidence, AShortTextIsBrokenWhereItsEvidenceAllows) {
     EXPECT_TRUE(analysis.confident) << keyword;
     EXPECT_EQ(Encipher(plaintext, analysis.lengths.front().keyword), Encipher(plaintext, keyword))
         << keyword << ": " << analysis.lengths.front().keyword;
+  }
+}
+
+// Texts in no language: random letters with a space now and then fit one
+// keyword a little better than the rest by their counts alone, and the
+// models' chances, far from such a text's, would call a wrong keyword sure.
+// Whatever the analysis finds here, it is sure only where it is right; and
+// a text of random capitals long enough to break says that it does not read
+// as the language.
+TEST(Confidence, IsNeverSureOfAWrongKeywordForATextInNoLanguage) {
+  using Random = std::mt19937_64;
+  const auto drawn = [](std::string_view codes) {
+    return [codes](std::size_t size, Random& random) {
+      std::string text(size, ' ');
+      for (char& c : text) c = codes[random() % codes.size()];
+      return text;
+    };
+  };
+  const std::string prose = ReadText("analysis_de.txt") + ReadText("analysis_en.txt");
+  struct Kind {
+    const char* name;
+    std::function<std::string(std::size_t, Random&)> make;
+  };
+  const Kind kinds[] = {
+      {"capitals, one in ten a space", drawn("ABCDEFGHIJKLMNOPQRSTUVWXYZ   ")},
+      {"capital words",
+       [](std::size_t size, Random& random) {
+         std::string text;
+         while (text.size() < size) {
+           text += ' ';
+           for (std::size_t n = 1 + random() % 10; n > 0; --n)
+             text += static_cast<char>('A' + random() % 26);
+         }
+         return text.substr(1, size);
+       }},
+      {"bytes",
+       [](std::size_t size, Random& random) {
+         std::string text(size, ' ');
+         for (char& c : text) c = static_cast<char>(random() % 256);
+         return text;
+       }},
+      {"small letters", drawn("abcdefghijklmnopqrstuvwxyz")},
+      {"digits", drawn("0123456789 ")},
+      {"hexadecimal", drawn("0123456789abcdef")},
+      {"base64", drawn("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")},
+      {"prose shuffled",
+       [&prose](std::size_t size, Random& random) {
+         std::string text;
+         while (text.size() < size) text += prose;
+         text.resize(size);
+         std::shuffle(text.begin(), text.end(), random);
+         return text;
+       }},
+  };
+  for (const Kind& kind : kinds) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+      Random random(seed);
+      const std::string keyword =
+          std::string("YARTS2X5TK7QZ0MWE3PLUB9GHC4").substr(0, 1 + seed % 12);
+      const std::string plaintext =
+          kind.make(std::max<std::size_t>(120, 110 * keyword.size()), random);
+      const std::string ciphertext = Encipher(plaintext, keyword);
+      const Language language = seed % 2 == 0 ? Language::German : Language::English;
+      const Analysis analysis = Analyse(ciphertext, {language, {}, 0});
+      ASSERT_FALSE(analysis.lengths.empty());
+      const std::string& found = analysis.lengths.front().keyword;
+      EXPECT_TRUE(!analysis.confident || Encipher(plaintext, found) == ciphertext)
+          << kind.name << ", seed " << seed << ": " << keyword << " found as " << found << " ("
+          << analysis.lengths.front().share << ")";
+      if (&kind == &kinds[0]) {
+        EXPECT_EQ(Judge(analysis, ciphertext.size()).doubt, Doubt::NotTheLanguage)
+            << "seed " << seed;
+      }
+    }
+  }
+}
+
+// Prose read under its keyword follows the language's order of codes: its
+// pairs and triples are likelier than its codes alone; the same codes
+// shuffled, or random capitals, are not.
+TEST(OrderGain, ProseGainsByItsOrderAndShuffledCodesLose) {
+  for (const auto& [file, language] : {std::pair{"analysis_de.txt", Language::German},
+                                       std::pair{"analysis_en.txt", Language::English}}) {
+    const LanguageModel& model = LanguageModel::Of(language);
+    std::string text;
+    for (const char c : ReadText(file))
+      text += static_cast<char>(UpperAscii(static_cast<std::uint8_t>(c)));
+    EXPECT_GT(OrderGain(text, model), 1.0) << file;
+    std::mt19937_64 random(7);
+    std::shuffle(text.begin(), text.end(), random);
+    EXPECT_LT(OrderGain(text, model), -1.0) << file;
+    std::string capitals(text.size(), ' ');
+    for (char& c : capitals) c = "ABCDEFGHIJKLMNOPQRSTUVWXYZ   "[random() % 29];
+    EXPECT_LT(OrderGain(capitals, model), -1.0) << file;
   }
 }
 
