@@ -27,8 +27,10 @@ else
 fi
 
 # tidy DIR FILE...: checks the files with DIR's compile commands (where g++
-# 12 names C++23 c++23, clang's 14 says c++2b; and compiler warnings, the
-# builds' own concern, are not made errors here), but for those found clean
+# 12 names C++23 c++23, clang's 14 says c++2b; compiler warnings, the
+# builds' own concern, are not made errors here; and g++'s precompiled Qt
+# headers, which clang cannot read, are left out: each source includes what
+# it needs), but for those found clean
 # before that have not changed since (tools/lib/tidy_keys.py: nor their
 # headers, their compile command, clang-tidy or .clang-tidy).
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quillmar/clang-tidy
@@ -36,7 +38,8 @@ tidy() {
   local dir=$1 key file todo=() keys=()
   shift
   mkdir -p "$dir/tidy" "$cache"
-  sed 's/-std=c++23/-std=c++2b/g; s/ -Werror / /g' "$dir/compile_commands.json" \
+  sed 's/-std=c++23/-std=c++2b/g; s/ -Werror / /g; s/ -Winvalid-pch -include [^ ]*cmake_pch\.hxx / /g' \
+    "$dir/compile_commands.json" \
     >"$dir/tidy/compile_commands.json"
   if ! python3 tools/lib/tidy_keys.py "$dir/tidy" "$PWD" "$@" >"$dir/tidy/keys"; then
     echo "FAIL: the sources of $dir could not be preprocessed"

@@ -10,14 +10,15 @@
 set -euo pipefail
 
 declare -A groups=(
-  # the compiler, Qt and its charts (the analysis window's; their CMake
+  # the compiler, Ninja to drive it (make for the benchmarks' and the
+  # package's builds) and lld to link, Qt and its charts (the analysis window's; their CMake
   # package wants Qt's OpenGL one, which Debian's does not pull in), the xcb
   # client library (the busy cursor goes to the X server at once), the
   # window's fonts with their metric-compatible stand-ins and the pictures of
   # control codes, and Qt's own texts in German, the window's language; msgfmt for the
   # filter's message catalogues, and the C library's own texts (its error
   # messages) in the user's language
-  [build]="cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev libxcb1-dev
+  [build]="cmake ninja-build make g++ lld pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev libxcb1-dev
            fonts-liberation fonts-freefont-ttf qt6-translations-l10n gettext libc-l10n"
   # unit tests (Qt's platform interface lets them listen as a screen reader),
   # driving the real program under a virtual X server (with an input method

@@ -3,6 +3,7 @@
 if(NOT TARGET control_places)
   add_executable(control_places ${CMAKE_CURRENT_LIST_DIR}/control_places.cpp)
   target_link_libraries(control_places PRIVATE forms)
+  target_precompile_headers(control_places REUSE_FROM ui)
   target_compile_definitions(control_places
                              PRIVATE QUILLMAR_FORM="${PROJECT_SOURCE_DIR}/window/Unit1.dfm")
   set_target_properties(control_places PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})

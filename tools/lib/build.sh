@@ -1,8 +1,10 @@
 # What the scripts that build share: configure DIR [CMAKE-OPTION...]
-# configures the project into DIR with ccache, where it is installed, so that
-# a rebuild, another build folder or a fresh clone compiles again only what
-# changed; and with compile_commands.json, which the static checks read.
-# Sourced by tools/build.sh, tools/sanitize.sh and tools/fuzz.sh.
+# configures the project into DIR for Ninja, which starts each compiler at
+# once where make spends seconds finding out what to do; with ccache, where it
+# is installed, so that a rebuild, another build folder or a fresh clone
+# compiles again only what changed; and with compile_commands.json, which the
+# static checks read. Sourced by tools/build.sh, tools/sanitize.sh and
+# tools/fuzz.sh.
 configure() {
   local dir=$1 launcher=()
   shift
@@ -11,8 +13,16 @@ configure() {
     # Paths below the top folder count relative, the build folder's and the
     # debugging information's included, so that clones share the cache.
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+    # The precompiled Qt headers (CMakeLists.txt) are cached as well, and so
+    # is what is compiled with them.
+    export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
   fi
-  cmake -S . -B "$dir" "${launcher[@]}" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@"
+  # CMake keeps to the generator a folder was first configured with: one
+  # configured for make before is configured anew.
+  if grep -qs '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$dir/CMakeCache.txt"; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
+  cmake -S . -B "$dir" -G Ninja "${launcher[@]}" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@"
 }
 
 # build_fuzz [CMAKE-OPTION...]: builds the libFuzzer targets with clang++
