@@ -31,7 +31,7 @@ constexpr int kMargin = 4;
 
 void TStrings::Clear() { memo_.assignByProgram({}); }
 
-void TStrings::Add(std::string_view line) { memo_.appendLineByProgram(line); }
+void TStrings::Add(std::string line) { memo_.appendLineByProgram(std::move(line)); }
 
 // Construction and metrics --------------------------------------------------
 
@@ -123,13 +123,16 @@ void TMemo::assignByProgram(std::string codes) {
   tellChange(0, removed, text_.Size(), CaretNews::Always);
 }
 
-void TMemo::appendLineByProgram(std::string_view line) {
+void TMemo::appendLineByProgram(std::string line) {
   // As Qt's text field adds a paragraph: a line break parts the new line
   // from the text before it, and nothing follows it, so that a field filled
   // by one added line holds exactly that line.
-  const std::string& codes = text_.Codes();
-  const std::size_t oldSize = codes.size();
-  text_.Append({codes.empty() ? "" : "\r\n", line});
+  const std::size_t oldSize = text_.Size();
+  if (oldSize == 0) {
+    text_.Assign(std::move(line));
+  } else {
+    text_.Append({"\r\n", line});
+  }
   // The view stays where it was, and so does the cursor, but at the text's
   // end, where it stays as Qt's text field keeps it: after the new line.
   const auto follow = [&](std::size_t pos) {

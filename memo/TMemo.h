@@ -62,8 +62,9 @@ class TStrings {
   explicit TStrings(TMemo& memo) : memo_(memo) {}
   void Clear();
   // Appends one line, after a line break where the text is not empty; the
-  // line is taken as single-byte text.
-  void Add(std::string_view line);
+  // line is taken as single-byte text, and taken over uncopied where the
+  // memo is empty.
+  void Add(std::string line);
 
  private:
   TMemo& memo_;
@@ -86,6 +87,8 @@ class TMemo : public QFrame {
   ~TMemo() override;
 
   const std::string& Text() const { return text_.Codes(); }
+  // The text as it is now, to keep without a copy (see MemoText::Share).
+  SharedCodes SharedText() const { return text_.Share(); }
   TStrings& Lines() { return lines_; }
 
   // The user's commands, as the keyboard and the context menu give them.
@@ -172,7 +175,7 @@ class TMemo : public QFrame {
   std::string lineCodes(std::size_t line);
   // The program's changes: not undo steps.
   void assignByProgram(std::string codes);
-  void appendLineByProgram(std::string_view line);
+  void appendLineByProgram(std::string line);
   // The user's change of [from, to) into `codes`; the cursor goes after them.
   void edit(std::size_t from, std::size_t to, std::string codes,
             MemoText::Grouping grouping = MemoText::Grouping::Alone,
