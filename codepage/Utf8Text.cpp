@@ -100,7 +100,17 @@ bool IsUtf8Text(std::string_view bytes) {
 void CodesToUtf8::Map(std::string_view codes, bool last, std::string& text) {
   text.reserve(text.size() + codes.size() + codes.size() / 2);
   const auto show = [&text](char16_t c) { appendUtf8(c, text); };
-  for (const char code : codes) characters_.Put(static_cast<std::uint8_t>(code), show);
+  for (std::size_t i = 0; i < codes.size();) {
+    // Printable ASCII shows as itself: a run of it goes over whole.
+    std::size_t run = i;
+    while (run < codes.size() && codes[run] >= ' ' && codes[run] < '\x7F') ++run;
+    if (run > i && !characters_.Holding()) {
+      text.append(codes.substr(i, run - i));
+      i = run;
+    } else {
+      characters_.Put(static_cast<std::uint8_t>(codes[i++]), show);
+    }
+  }
   if (last) characters_.End(show);
 }
 

@@ -88,8 +88,8 @@ class MemoText {
 
   // The user replaces [from, to) by `inserted`. Returns where the inserted
   // codes stand. Replacing the whole text takes `inserted` over instead of
-  // copying it, and the undo step keeps the text it replaced as it was. Where memory runs out, throws std::bad_alloc and changes
-  // nothing.
+  // copying it, and the undo step keeps the text it replaced as it was.
+  // Where memory runs out, throws std::bad_alloc and changes nothing.
   Span Edit(std::size_t from, std::size_t to, std::string inserted,
             Grouping grouping = Grouping::Alone);
 

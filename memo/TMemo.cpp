@@ -197,6 +197,7 @@ void TMemo::afterChange(std::size_t from) {
   // is laid out again too.
   wrap_.TextChanged(from > 0 ? from - 1 : 0);
   clickedWord_ = clickedParagraph_ = {};
+  copied_.reset();
   emit OnChange();
 }
 
@@ -244,7 +245,7 @@ void TMemo::deleteSelectionOr(Motion motion) {
 void TMemo::pasteFrom(const QMimeData* source) {
   if (readOnly_ || !source || !source->hasText()) return;
   try {
-    edit(Selection().start, Selection().end, codepage::toSingleByte(source->text()));
+    edit(Selection().start, Selection().end, SingleByteMimeData::PastedCodes(*source));
   } catch (const std::bad_alloc&) {
     ui::ReportOutOfMemory(window(), ui::OutOfMemoryOutcome::NothingChanged);
   }
@@ -261,10 +262,24 @@ void TMemo::SelectAll() {
   tellCursor(CaretNews::Never);
 }
 
+SingleByteMimeData* TMemo::selectionMimeData() const {
+  const Span selected = Selection();
+  // A read-only memo's codes change only as the program replaces them:
+  // the clipboard keeps them. A writable memo's selection is copied once,
+  // for the X selection and the clipboard alike, so that the user's next
+  // change does not copy the whole text.
+  if (readOnly_) return new SingleByteMimeData(text_.Share(), selected);
+  if (!copied_ || copiedSpan_ != selected) {
+    copied_ = std::make_shared<const std::string>(
+        text_.Codes().substr(selected.start, selected.Length()));
+    copiedSpan_ = selected;
+  }
+  return new SingleByteMimeData(copied_, {0, copied_->size()});
+}
+
 void TMemo::CopyToClipboard() const {
   if (!hasSelection()) return;
-  QGuiApplication::clipboard()->setMimeData(
-      new SingleByteMimeData(text_.Codes().substr(Selection().start, Selection().Length())));
+  QGuiApplication::clipboard()->setMimeData(selectionMimeData());
 }
 
 void TMemo::CutToClipboard() {
@@ -294,9 +309,7 @@ void TMemo::Redo() {
 void TMemo::setPrimarySelection() const {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!hasSelection() || !clipboard->supportsSelection()) return;
-  clipboard->setMimeData(
-      new SingleByteMimeData(text_.Codes().substr(Selection().start, Selection().Length())),
-      QClipboard::Selection);
+  clipboard->setMimeData(selectionMimeData(), QClipboard::Selection);
 }
 
 // Cursor movement -------------------------------------------------------------

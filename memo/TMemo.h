@@ -53,6 +53,7 @@ class QMimeData;
 
 namespace quillmar::memo {
 
+class SingleByteMimeData;
 class MemoRenderer;
 class TMemo;
 
@@ -200,6 +201,8 @@ class TMemo : public QFrame {
   bool hasSelection() const { return caret_.pos != anchor_; }
   // Makes the selection X's PRIMARY selection, where the system has one.
   void setPrimarySelection() const;
+  // The selection's codes for the clipboard or the X selection.
+  SingleByteMimeData* selectionMimeData() const;
 
   // ---- TMemo.cpp: keys and the cursor's motion ------------------------------
 
@@ -337,6 +340,11 @@ class TMemo : public QFrame {
   // The cursor and the anchor as screen readers last heard of them.
   std::size_t toldCursor_ = 0;
   std::size_t toldAnchor_ = 0;
+
+  // ---- TMemo.cpp: the selection's codes as last copied, until the text changes
+
+  mutable SharedCodes copied_;
+  mutable Span copiedSpan_;
 };
 
 }  // namespace quillmar::memo
