@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "LargeBuffers.h"
+
 namespace quillmar::memo {
 namespace {
 
@@ -146,6 +148,7 @@ void MemoText::replace(std::size_t from, std::size_t to, std::string_view insert
   }
   auto next = std::make_shared<std::string>();
   next->reserve(WithRoom(size));
+  simd::AdviseHugePages(next->data(), next->capacity());
   next->append(codes, 0, from).append(inserted).append(codes, to);
   codes_ = std::move(next);
 }
@@ -288,6 +291,7 @@ void MemoText::Append(std::initializer_list<std::string_view> pieces) {
   if (codes_.use_count() > 1) {
     auto next = std::make_shared<std::string>();
     next->reserve(size);
+    simd::AdviseHugePages(next->data(), next->capacity());
     next->append(Codes());
     codes_ = std::move(next);
   }

@@ -1,5 +1,6 @@
 #include "SingleByteMimeData.h"
 
+#include "LargeBuffers.h"
 #include "SingleByteText.h"
 #include "Utf8Text.h"
 
@@ -29,6 +30,7 @@ QVariant SingleByteMimeData::retrieveData(const QString& mimeType, QMetaType typ
   const std::string_view all = codes();
   QByteArray bytes;
   bytes.reserve(static_cast<qsizetype>(all.size() + all.size() / 8));
+  simd::AdviseHugePages(bytes.data(), static_cast<std::size_t>(bytes.capacity()));
   codepage::CodesToUtf8 mapping;
   std::string piece;
   for (std::size_t at = 0; at < all.size(); at += kPiece) {
@@ -43,10 +45,12 @@ std::string SingleByteMimeData::PastedCodes(const QMimeData& source) {
   std::string codes;
   if (const auto* own = qobject_cast<const SingleByteMimeData*>(&source)) {
     codes.reserve(MemoText::WithRoom(own->codes().size()));
+    simd::AdviseHugePages(codes.data(), codes.capacity());
     codes.append(own->codes());
   } else if (source.hasFormat(kUtf8Text)) {
     const QByteArray bytes = source.data(kUtf8Text);
     codes.reserve(MemoText::WithRoom(static_cast<std::size_t>(bytes.size())));
+    simd::AdviseHugePages(codes.data(), codes.capacity());
     codepage::Utf8ToCodes().Map({bytes.constData(), static_cast<std::size_t>(bytes.size())}, true,
                                 codes);
   } else {
