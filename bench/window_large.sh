@@ -19,10 +19,10 @@
 # alike; the table gives the medians and each against its floor.
 #
 #   window_large.sh ROUNDS SIZES KINDS BUILD-DIR...
-#   e.g. window_large.sh 3 "8 64" "prose letters breaks" build-before/out build
+#   e.g. window_large.sh 3 "8 64" "prose letters breaks" build-old build
 #
 # Each BUILD-DIR holds quillmar, clipboard_wait and control_places; the
-# first one bench/make_text as well.
+# last one bench/make_text as well.
 set -euo pipefail
 
 rounds=$1
@@ -30,7 +30,7 @@ sizes=$2
 kinds=$3
 builds=()
 for dir in "${@:4}"; do builds+=("$(realpath "$dir")"); done
-build=${builds[0]}
+build=${builds[-1]}
 args=("$rounds" "$sizes" "$kinds" "${builds[@]}")
 source "$(dirname "$0")/window_driver.sh"
 control_place memo2 Memo2

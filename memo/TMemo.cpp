@@ -402,6 +402,13 @@ void TMemo::ensureCursorVisible() {
   updateMicroFocus();
 }
 
+bool TMemo::cursorMayShow() {
+  const std::size_t below =
+      view_.TopLine() + static_cast<std::size_t>(view().FullyVisibleLines()) + 1;
+  const LineWrap::Line line = wrap().LineAt(text_.Codes(), below);
+  return line.last || caret_.pos <= line.next;
+}
+
 void TMemo::showCursorNow() {
   cursorShown_ = true;
   const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
@@ -454,7 +461,7 @@ void TMemo::paintEvent(QPaintEvent* event) {
   }
 
   if (dropCaret_) painter.fillRect(caretRect(*dropCaret_), palette().text());
-  if (hasFocus() && cursorShown_ && preedit_.cursorShown)
+  if (hasFocus() && cursorShown_ && preedit_.cursorShown && cursorMayShow())
     renderer().PaintCursor(painter, cursorRect(), palette());
 }
 
@@ -636,7 +643,7 @@ void TMemo::focusOutEvent(QFocusEvent* event) {
 void TMemo::timerEvent(QTimerEvent* event) {
   if (event->timerId() == blinkTimer_.timerId()) {
     cursorShown_ = !cursorShown_;
-    update(cursorRect());
+    if (cursorMayShow()) update(cursorRect());
   } else if (event->timerId() == dragScrollTimer_.timerId()) {
     autoScroll();
   } else if (event->timerId() == tripleClickTimer_.timerId()) {

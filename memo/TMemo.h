@@ -237,6 +237,10 @@ class TMemo : public QFrame {
   void ensureCursorVisible();
   // Shows the cursor at once and starts its blinking anew.
   void showCursorNow();
+  // Whether the cursor may stand within the lines the view shows: false
+  // where it stands below them, which is known without laying out the
+  // text up to it (after Ctrl+A in megabytes, say).
+  bool cursorMayShow();
 
   // ---- TMemoInputMethod.cpp -------------------------------------------------
 
