@@ -38,12 +38,12 @@ control_place memo2 Memo2
 now() { date +%s.%N; }
 since() { awk -v a="$1" -v b="$(now)" 'BEGIN {printf "%.3f", b - a}'; }
 peak() { awk '/VmHWM/ {print $2}' "/proc/$pid/status"; }
-# Reads the clipboard into FILE; prints the seconds it took.
+# Reads the clipboard into FILE; prints the seconds it took, or nothing
+# where the transfer stalls (both sides waiting) for two minutes.
 read_clipboard() { # FILE
   local begun
   begun=$(now)
-  xclip -o -selection clipboard >"$1"
-  since "$begun"
+  if timeout 120 xclip -o -selection clipboard >"$1"; then since "$begun"; else echo "stalled" >&2; fi
 }
 at_start() { echo mousemove --window "$wid" "${memo1[@]}" "${click[@]}"; }
 
@@ -63,7 +63,10 @@ for round in $(seq "$rounds"); do
       bytes=$(stat -c %s "$text")
       for program in "${builds[@]}"; do
         build=$program
-        record() { echo "$size $kind $1 $2 $program" >>"$results"; }
+        record() {
+          [ -n "$2" ] || return 0
+          echo "$size $kind $1 $2 $program" | tee -a "$results" >&2
+        }
         offer "$text"
         record paste-floor "$(read_clipboard "$work/read")"
         start quillmar
@@ -88,16 +91,19 @@ for round in $(seq "$rounds"); do
         "$build/clipboard_wait" xdotool mousemove --window "$wid" "${memo2[@]}" "${click[@]}" \
           key --delay 0 ctrl+a ctrl+c >/dev/null
         record copy-taken "$(since "$begun")"
-        record copy-read "$(read_clipboard "$work/copied")"
-        record copy "$(since "$begun")"
+        read=$(read_clipboard "$work/copied")
+        record copy-read "$read"
+        [ -n "$read" ] && record copy "$(since "$begun")"
         # shellcheck disable=SC2046
         timed $(at_start) key --delay 0 ctrl+a ctrl+v ctrl+Home $(keys abcdefghij) ctrl+a ctrl+v >/dev/null
         record peak-again "$(awk -v k="$(peak)" -v n="$bytes" 'BEGIN {printf "%.2f", k * 1024 / n}')"
         stop
-        begun=$(now)
-        offer "$work/copied"
-        xclip -o -selection clipboard >/dev/null
-        record copy-floor "$(since "$begun")"
+        if [ -n "$read" ]; then
+          begun=$(now)
+          offer "$work/copied"
+          read=$(read_clipboard /dev/null)
+          [ -n "$read" ] && record copy-floor "$(since "$begun")"
+        fi
         echo "round $round, $size MiB $kind, $program done; load $(cut -d ' ' -f 1-3 /proc/loadavg)" >&2
       done
     done
