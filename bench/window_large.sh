@@ -130,7 +130,7 @@ for size in $sizes; do
       last=""
       for program in "${builds[@]}"; do
         last=$(value "$size" "$kind" "$op" "$program")
-        row+=" | $last"
+        row+=$(awk -v v="$last" 'BEGIN {printf " | %s", v == "" ? "–" : sprintf("%.3f", v)}')
       done
       floor=""
       case $op in
