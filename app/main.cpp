@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 #include "FormError.h"
+#include "LargeBuffers.h"
 #include "TApplication.h"
 #include "Unit1.h"
 #include "VectorPath.h"
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
   // A QUILLMAR_SIMD the program cannot follow ends it here, before a window
   // opens, rather than at the first text it maps.
   quillmar::simd::Current();
+  quillmar::simd::ReuseFreedMemory();
   if (const auto answered = quillmar::AnswerCommandLine(argc, argv)) return *answered;
   quillmar::forms::TApplication Application(argc, argv);
   // The desktop entry's id, so that docks and task bars match the window with it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "LargeBuffers.h"
 #include "Kernels.h"
 
 namespace quillmar {
@@ -49,7 +50,8 @@ std::string TransformText(std::string_view text, std::string_view keyword, Ciphe
   // Written once, by the cipher, with no pass to clear it first. (The
   // library's first version of this call may offer more room than asked
   // for, so the size returned is the text's, not the one passed in.)
-  result.resize_and_overwrite(text.size(), [&](char* out, std::size_t) {
+  result.resize_and_overwrite(text.size(), [&](char* out, std::size_t room) {
+    simd::AdviseHugePages(out, room);
     if (keyword.size() >= text.size()) {
       // The keyword never wraps: the cipher reads it as it is.
       kernels::Current()(reinterpret_cast<const unsigned char*>(text.data()),

@@ -1,6 +1,7 @@
 #include "SingleByteText.h"
 
 #include "CharacterCodes.h"
+#include "LargeBuffers.h"
 #include "SingleByteVectors.h"
 
 namespace quillmar::codepage {
@@ -22,7 +23,8 @@ std::string toSingleByte(QStringView text) {
   // ever touched, and nothing is cleared first. (The library's first version
   // of this call may offer more room than asked for: the size returned is
   // the one written.)
-  bytes.resize_and_overwrite(2 * n, [&](char* out, std::size_t) {
+  bytes.resize_and_overwrite(2 * n, [&](char* out, std::size_t room) {
+    simd::AdviseHugePages(out, room);
     std::size_t used = 0;
     CharactersToCodes codes;
     for (std::size_t i = 0; i < n;) {

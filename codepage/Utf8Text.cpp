@@ -1,5 +1,8 @@
 #include "Utf8Text.h"
 
+#include <array>
+#include <cstring>
+
 #include "Windows1252.h"
 
 namespace quillmar::codepage {
@@ -7,17 +10,19 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-void appendUtf8(char32_t c, std::string& text) {
+// Writes the UTF-8 of `c` at `at`; returns where it ends.
+char* putUtf8(char32_t c, char* at) {
   if (c < 0x80) {
-    text += static_cast<char>(c);
+    *at++ = static_cast<char>(c);
   } else if (c < 0x800) {
-    text += static_cast<char>(0xC0 | (c >> 6));
-    text += static_cast<char>(0x80 | (c & 0x3F));
+    *at++ = static_cast<char>(0xC0 | (c >> 6));
+    *at++ = static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    text += static_cast<char>(0xE0 | (c >> 12));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
+    *at++ = static_cast<char>(0xE0 | (c >> 12));
+    *at++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *at++ = static_cast<char>(0x80 | (c & 0x3F));
   }
+  return at;
 }
 
 }  // namespace
@@ -97,11 +102,50 @@ bool IsUtf8Text(std::string_view bytes) {
   return decode.IllFormedBytes() == 0 && decode.WideCharacters() > 0;
 }
 
+namespace {
+
+// The UTF-8 of the character that shows each code on its own, and its length.
+struct ShownUtf8 {
+  std::array<std::array<char, 4>, 256> bytes{};
+  std::array<std::uint8_t, 256> length{};
+};
+
+const ShownUtf8& shownUtf8() {
+  static const ShownUtf8 table = [] {
+    ShownUtf8 made;
+    for (std::size_t code = 0; code < 256; ++code) {
+      char* begin = made.bytes[code].data();
+      const char* end = putUtf8(ShownAs(static_cast<std::uint8_t>(code)), begin);
+      made.length[code] = static_cast<std::uint8_t>(end - begin);
+    }
+    return made;
+  }();
+  return table;
+}
+
+}  // namespace
+
 void CodesToUtf8::Map(std::string_view codes, bool last, std::string& text) {
-  text.reserve(text.size() + codes.size() + codes.size() / 2);
-  const auto show = [&text](char16_t c) { appendUtf8(c, text); };
-  for (const char code : codes) characters_.Put(static_cast<std::uint8_t>(code), show);
-  if (last) characters_.End(show);
+  const ShownUtf8& table = shownUtf8();
+  const std::size_t start = text.size();
+  // Three bytes at most a code, and as many for a CR held from the piece
+  // before; a code's bytes are stored four at a time.
+  text.resize_and_overwrite(start + 3 * codes.size() + 4, [&](char* out, std::size_t) {
+    char* at = out + start;
+    const auto show = [&at](char16_t c) { at = putUtf8(c, at); };
+    for (const char c : codes) {
+      const auto code = static_cast<std::uint8_t>(c);
+      // A CR may pair with the code after it; every other code shows alone.
+      if (code == '\r' || characters_.Holding()) {
+        characters_.Put(code, show);
+        continue;
+      }
+      std::memcpy(at, table.bytes[code].data(), 4);
+      at += table.length[code];
+    }
+    if (last) characters_.End(show);
+    return static_cast<std::size_t>(at - out);
+  });
 }
 
 }  // namespace quillmar::codepage

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "LargeBuffers.h"
+
 namespace quillmar::memo {
 namespace {
 
@@ -40,11 +42,11 @@ bool pairEndsAt(const std::string& codes, std::size_t pos) {
 }  // namespace
 
 bool MemoText::IsBoundary(std::size_t pos) const {
-  return pos == 0 || pos >= codes_.size() || codes_[pos - 1] != '\r' || codes_[pos] != '\n';
+  return pos == 0 || pos >= Codes().size() || Codes()[pos - 1] != '\r' || Codes()[pos] != '\n';
 }
 
 std::size_t MemoText::Snap(std::size_t pos) const {
-  if (pos > codes_.size()) return codes_.size();
+  if (pos > Codes().size()) return Codes().size();
   return IsBoundary(pos) ? pos : pos + 1;
 }
 
@@ -54,12 +56,12 @@ std::size_t MemoText::PreviousBoundary(std::size_t pos) const {
 }
 
 std::size_t MemoText::NextBoundary(std::size_t pos) const {
-  if (pos >= codes_.size()) return codes_.size();
+  if (pos >= Codes().size()) return Codes().size();
   return IsBoundary(pos + 1) ? pos + 1 : pos + 2;
 }
 
 std::size_t MemoText::NextWordStep(std::size_t pos) const {
-  const std::string& codes = codes_;
+  const std::string& codes = Codes();
   if (pos >= codes.size()) return codes.size();
   if (pairAt(codes, pos)) return pos + 2;
   const CharClass start = classOf(codes[pos]);
@@ -70,7 +72,7 @@ std::size_t MemoText::NextWordStep(std::size_t pos) const {
 }
 
 std::size_t MemoText::PreviousWordStep(std::size_t pos) const {
-  const std::string& codes = codes_;
+  const std::string& codes = Codes();
   pos = std::min(pos, codes.size());
   if (pos == 0) return 0;
   if (pairEndsAt(codes, pos)) return pos - 2;
@@ -83,12 +85,12 @@ std::size_t MemoText::PreviousWordStep(std::size_t pos) const {
 
 bool MemoText::IsWhiteSpace(std::size_t pos) const {
   // The codes of a line break are not characters of their own.
-  return pos < codes_.size() && !pairAt(codes_, pos) && !pairEndsAt(codes_, pos + 1) &&
-         classOf(codes_[pos]) == CharClass::Space;
+  return pos < Codes().size() && !pairAt(Codes(), pos) && !pairEndsAt(Codes(), pos + 1) &&
+         classOf(Codes()[pos]) == CharClass::Space;
 }
 
 Span MemoText::WordAt(std::size_t pos) const {
-  const std::string& codes = codes_;
+  const std::string& codes = Codes();
   if (pos >= codes.size() || pairAt(codes, pos)) return {pos, pos};
   const CharClass kind = classOf(codes[pos]);
   std::size_t start = pos;
@@ -99,7 +101,7 @@ Span MemoText::WordAt(std::size_t pos) const {
 }
 
 Span MemoText::ParagraphAt(std::size_t pos, std::size_t reach) const {
-  const std::string_view codes = codes_;
+  const std::string_view codes = Codes();
   pos = Snap(pos);
   Span around{pos > reach ? Snap(pos - reach) : 0,
               reach >= codes.size() - pos ? codes.size() : Snap(pos + reach)};
@@ -111,10 +113,10 @@ Span MemoText::ParagraphAt(std::size_t pos, std::size_t reach) const {
 }
 
 int MemoText::ShownOffset(std::size_t pos) const {
-  pos = std::min(pos, codes_.size());
+  pos = std::min(pos, Codes().size());
   std::size_t pairs = 0;
-  for (std::size_t at = codes_.find("\r\n"); at != std::string::npos && at + 2 <= pos;
-       at = codes_.find("\r\n", at + 2)) {
+  for (std::size_t at = Codes().find("\r\n"); at != std::string::npos && at + 2 <= pos;
+       at = Codes().find("\r\n", at + 2)) {
     ++pairs;
   }
   return static_cast<int>(pos - pairs);
@@ -124,18 +126,42 @@ std::size_t MemoText::PositionOfShownOffset(int offset) const {
   std::size_t left = static_cast<std::size_t>(std::max(offset, 0));
   std::size_t pos = 0;
   for (;;) {
-    const std::size_t pair = codes_.find("\r\n", pos);
-    const std::size_t run = (pair == std::string::npos ? codes_.size() : pair) - pos;
+    const std::size_t pair = Codes().find("\r\n", pos);
+    const std::size_t run = (pair == std::string::npos ? Codes().size() : pair) - pos;
     if (left <= run) return pos + left;
-    if (pair == std::string::npos) return codes_.size();
+    if (pair == std::string::npos) return Codes().size();
     left -= run + 1;  // the characters before the pair, and the line break
     pos = pair + 2;
   }
 }
 
+std::string_view MemoText::removedBy(const Step& step) {
+  return step.removedWhole ? std::string_view(*step.removedWhole) : step.removed;
+}
+
+void MemoText::replace(std::size_t from, std::size_t to, std::string_view inserted) {
+  std::string& codes = *codes_;
+  const std::size_t size = codes.size() - (to - from) + inserted.size();
+  if (codes_.use_count() == 1 && size <= codes.capacity()) {
+    codes.replace(from, to - from, inserted);
+    return;
+  }
+  auto next = std::make_shared<std::string>();
+  next->reserve(WithRoom(size));
+  simd::AdviseHugePages(next->data(), next->capacity());
+  next->append(codes, 0, from).append(inserted).append(codes, to);
+  codes_ = std::move(next);
+}
+
 MemoText::Step MemoText::apply(const Step& step) {
-  Step inverse{step.from, step.removed.size(), codes_.substr(step.from, step.insertedLength)};
-  codes_.replace(step.from, step.insertedLength, step.removed);
+  if (step.from == 0 && step.insertedLength == Size()) {
+    // The step replaces the whole text: the codes change places, uncopied.
+    Step inverse{0, removedBy(step).size(), {}, codes_};
+    codes_ = step.removedWhole ? step.removedWhole : std::make_shared<std::string>(step.removed);
+    return inverse;
+  }
+  Step inverse{step.from, removedBy(step).size(), Codes().substr(step.from, step.insertedLength)};
+  replace(step.from, step.from + step.insertedLength, removedBy(step));
   return inverse;
 }
 
@@ -152,7 +178,7 @@ bool MemoText::continuesErasing(std::size_t from, std::size_t to, Grouping group
   // Backspace takes the character before the run, Delete the one after it.
   return newest.single && newest.last == Last::Removed &&
          ((to == newest.from && from >= newest.erasesFrom) || from == newest.from) &&
-         codes_.compare(from, to - from, "\r\n") != 0;
+         Codes().compare(from, to - from, "\r\n") != 0;
 }
 
 std::size_t MemoText::erasingBound(std::size_t from, std::size_t to) const {
@@ -174,30 +200,31 @@ Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted, Grou
   const std::size_t erasesFrom = erasingBound(from, to);
   undo_.reserve(undo_.size() + 1);
   if (typing) {
-    codes_.insert(from, inserted);
+    replace(from, from, inserted);
     undo_.back().insertedLength += length;
     if (undo_.back().typedAt) *undo_.back().typedAt += length;
   } else if (erasing) {
     Step& newest = undo_.back();
-    std::string removed = codes_.substr(from, to - from);
+    std::string removed = Codes().substr(from, to - from);
     if (to == newest.from) {
       newest.removed.insert(0, removed);
       newest.from = from;
     } else {
       newest.removed += removed;
     }
-    codes_.erase(from, to - from);
-  } else if (from == 0 && to == codes_.size()) {
-    undo_.push_back({0, length, std::exchange(codes_, std::move(inserted))});
+    replace(from, to, {});
+  } else if (from == 0 && to == Size()) {
+    auto next = std::make_shared<std::string>(std::move(inserted));
+    undo_.push_back({0, length, {}, std::exchange(codes_, std::move(next))});
   } else {
-    std::string removed = codes_.substr(from, to - from);
-    codes_.replace(from, to - from, inserted);
+    std::string removed = Codes().substr(from, to - from);
+    replace(from, to, inserted);
     undo_.push_back({from, length, std::move(removed)});
   }
   Step& newest = undo_.back();
   if (!typing && !erasing) {
     const bool lineBreak =
-        grouping == Grouping::Closed || (length > 0 ? endsWithBreak : newest.removed == "\r\n");
+        grouping == Grouping::Closed || (length > 0 ? endsWithBreak : removedBy(newest) == "\r\n");
     newest.last = lineBreak ? Last::LineBreak : length > 0 ? Last::Inserted : Last::Removed;
     newest.single = grouping == Grouping::Erased && newest.last == Last::Removed;
     newest.erasesFrom = erasesFrom;
@@ -218,7 +245,7 @@ Span MemoText::Drop(std::size_t from, std::size_t to, std::string inserted, std:
   // Whether typing may join the step depends on the dropped text before the
   // cursor, not on the text the move shifted past it.
   newest.last =
-      pairEndsAt(codes_, typedAt) && typedAt >= from + 2 ? Last::LineBreak : Last::Inserted;
+      pairEndsAt(Codes(), typedAt) && typedAt >= from + 2 ? Last::LineBreak : Last::Inserted;
   return span;
 }
 
@@ -252,15 +279,24 @@ Span MemoText::RedoTakes() const {
 }
 
 void MemoText::Assign(std::string codes) {
-  codes_ = std::move(codes);
+  codes_ = std::make_shared<std::string>(std::move(codes));
   forgetHistory();
 }
 
 void MemoText::Append(std::initializer_list<std::string_view> pieces) {
-  std::size_t size = codes_.size();
+  std::size_t size = Size();
   for (const std::string_view piece : pieces) size += piece.size();
-  codes_.reserve(size);  // one allocation of the final size, even for megabytes
-  for (const std::string_view piece : pieces) codes_ += piece;
+  // One allocation of the final size, even for megabytes; new codes where
+  // someone keeps the old.
+  if (codes_.use_count() > 1) {
+    auto next = std::make_shared<std::string>();
+    next->reserve(size);
+    simd::AdviseHugePages(next->data(), next->capacity());
+    next->append(Codes());
+    codes_ = std::move(next);
+  }
+  codes_->reserve(size);
+  for (const std::string_view piece : pieces) *codes_ += piece;
   forgetHistory();
 }
 

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,10 +27,18 @@
 
 namespace quillmar::memo {
 
+// Codes that several owners keep without copying them: a memo's text, the
+// window's last input and result, the clipboard's. What an owner holds never
+// changes under it.
+using SharedCodes = std::shared_ptr<const std::string>;
+
 class MemoText {
  public:
-  const std::string& Codes() const { return codes_; }
-  std::size_t Size() const { return codes_.size(); }
+  const std::string& Codes() const { return *codes_; }
+  std::size_t Size() const { return codes_->size(); }
+  // The codes as they are now, to keep: the text copies them before it next
+  // changes them while someone keeps them.
+  SharedCodes Share() const { return codes_; }
 
   // Whether a cursor can stand at `pos`: not between CR and LF of a pair.
   bool IsBoundary(std::size_t pos) const;
@@ -79,8 +88,8 @@ class MemoText {
 
   // The user replaces [from, to) by `inserted`. Returns where the inserted
   // codes stand. Replacing the whole text takes `inserted` over instead of
-  // copying it. Where memory runs out, throws std::bad_alloc and changes
-  // nothing.
+  // copying it, and the undo step keeps the text it replaced as it was.
+  // Where memory runs out, throws std::bad_alloc and changes nothing.
   Span Edit(std::size_t from, std::size_t to, std::string inserted,
             Grouping grouping = Grouping::Alone);
 
@@ -103,6 +112,11 @@ class MemoText {
   Span UndoTakes() const;
   Span RedoTakes() const;
 
+  // The room codes of `size` are best made with: the user's insertions
+  // then only move the codes after them, where they would copy the whole
+  // text. (Room that is never written takes no memory.)
+  static std::size_t WithRoom(std::size_t size) { return size + size / 16 + 4096; }
+
   // The program's own changes: not undo steps.
   void Assign(std::string codes);
   void Append(std::initializer_list<std::string_view> pieces);
@@ -114,6 +128,9 @@ class MemoText {
     std::size_t from = 0;
     std::size_t insertedLength = 0;
     std::string removed;
+    // The whole text the step replaced, where it replaced the whole text:
+    // undoing it puts the codes back as they were, copying nothing.
+    std::shared_ptr<std::string> removedWhole = nullptr;
     Last last = Last::Inserted;
     bool single = false;        // one deletion of a run, not a step of its own
     std::size_t insertion = 0;  // which insertion the step made last
@@ -134,11 +151,15 @@ class MemoText {
   // Applies a step and returns the one that takes it back; where memory
   // runs out, changes nothing.
   Step apply(const Step& step);
+  static std::string_view removedBy(const Step& step);
+  // Replaces [from, to) by `inserted`: in place where the codes are the
+  // text's alone and there is room, else into new codes with room to spare.
+  void replace(std::size_t from, std::size_t to, std::string_view inserted);
   // Applies the newest of `steps` and moves it, as its inverse, to `inverses`.
   Span takeBack(std::vector<Step>& steps, std::vector<Step>& inverses);
   void forgetHistory();
 
-  std::string codes_;
+  std::shared_ptr<std::string> codes_ = std::make_shared<std::string>();
   std::vector<Step> undo_;
   std::vector<Step> redo_;
   // How many insertions the user has made: typing continues only the newest.

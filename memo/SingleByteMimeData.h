@@ -3,29 +3,37 @@
 #include <QMimeData>
 #include <string>
 
+#include "MemoText.h"
+#include "Span.h"
+
 namespace quillmar::memo {
 
-// Single-byte text on the clipboard as plain text. It is turned into Unicode
-// only when another program (or a paste) asks for it, so that copying or
-// selecting a large text costs no more than copying its codes.
+// Single-byte text on the clipboard as plain text: the codes of a span of
+// shared codes, so that the clipboard and the X selection hold no copies of
+// their own. They are turned into Unicode only when another program asks
+// for them, each time anew, and into UTF-8 straight from the codes.
 class SingleByteMimeData : public QMimeData {
   Q_OBJECT
 
  public:
-  explicit SingleByteMimeData(std::string codes) : codes_(std::move(codes)) {}
+  SingleByteMimeData(SharedCodes codes, Span span) : codes_(std::move(codes)), span_(span) {}
 
   QStringList formats() const override;
   bool hasFormat(const QString& mimeType) const override;
+
+  // The codes a paste of `source` puts in, with room to type into
+  // (MemoText::WithRoom): the memos' own as they were copied; another
+  // program's from its UTF-8 where it offers that, else from its text.
+  static std::string PastedCodes(const QMimeData& source);
 
  protected:
   QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
 
  private:
-  const QString& shown() const;
+  std::string_view codes() const;
 
-  mutable std::string codes_;
-  mutable QString shown_;
-  mutable bool converted_ = false;
+  SharedCodes codes_;
+  Span span_;
 };
 
 }  // namespace quillmar::memo

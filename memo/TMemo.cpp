@@ -31,7 +31,7 @@ constexpr int kMargin = 4;
 
 void TStrings::Clear() { memo_.assignByProgram({}); }
 
-void TStrings::Add(std::string_view line) { memo_.appendLineByProgram(line); }
+void TStrings::Add(std::string line) { memo_.appendLineByProgram(std::move(line)); }
 
 // Construction and metrics --------------------------------------------------
 
@@ -123,13 +123,16 @@ void TMemo::assignByProgram(std::string codes) {
   tellChange(0, removed, text_.Size(), CaretNews::Always);
 }
 
-void TMemo::appendLineByProgram(std::string_view line) {
+void TMemo::appendLineByProgram(std::string line) {
   // As Qt's text field adds a paragraph: a line break parts the new line
   // from the text before it, and nothing follows it, so that a field filled
   // by one added line holds exactly that line.
-  const std::string& codes = text_.Codes();
-  const std::size_t oldSize = codes.size();
-  text_.Append({codes.empty() ? "" : "\r\n", line});
+  const std::size_t oldSize = text_.Size();
+  if (oldSize == 0) {
+    text_.Assign(std::move(line));
+  } else {
+    text_.Append({"\r\n", line});
+  }
   // The view stays where it was, and so does the cursor, but at the text's
   // end, where it stays as Qt's text field keeps it: after the new line.
   const auto follow = [&](std::size_t pos) {
@@ -194,6 +197,7 @@ void TMemo::afterChange(std::size_t from) {
   // is laid out again too.
   wrap_.TextChanged(from > 0 ? from - 1 : 0);
   clickedWord_ = clickedParagraph_ = {};
+  copied_.reset();
   emit OnChange();
 }
 
@@ -241,7 +245,7 @@ void TMemo::deleteSelectionOr(Motion motion) {
 void TMemo::pasteFrom(const QMimeData* source) {
   if (readOnly_ || !source || !source->hasText()) return;
   try {
-    edit(Selection().start, Selection().end, codepage::toSingleByte(source->text()));
+    edit(Selection().start, Selection().end, SingleByteMimeData::PastedCodes(*source));
   } catch (const std::bad_alloc&) {
     ui::ReportOutOfMemory(window(), ui::OutOfMemoryOutcome::NothingChanged);
   }
@@ -258,10 +262,24 @@ void TMemo::SelectAll() {
   tellCursor(CaretNews::Never);
 }
 
+SingleByteMimeData* TMemo::selectionMimeData() const {
+  const Span selected = Selection();
+  // A read-only memo's codes change only as the program replaces them:
+  // the clipboard keeps them. A writable memo's selection is copied once,
+  // for the X selection and the clipboard alike, so that the user's next
+  // change does not copy the whole text.
+  if (readOnly_) return new SingleByteMimeData(text_.Share(), selected);
+  if (!copied_ || copiedSpan_ != selected) {
+    copied_ = std::make_shared<const std::string>(
+        text_.Codes().substr(selected.start, selected.Length()));
+    copiedSpan_ = selected;
+  }
+  return new SingleByteMimeData(copied_, {0, copied_->size()});
+}
+
 void TMemo::CopyToClipboard() const {
   if (!hasSelection()) return;
-  QGuiApplication::clipboard()->setMimeData(
-      new SingleByteMimeData(text_.Codes().substr(Selection().start, Selection().Length())));
+  QGuiApplication::clipboard()->setMimeData(selectionMimeData());
 }
 
 void TMemo::CutToClipboard() {
@@ -291,9 +309,7 @@ void TMemo::Redo() {
 void TMemo::setPrimarySelection() const {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!hasSelection() || !clipboard->supportsSelection()) return;
-  clipboard->setMimeData(
-      new SingleByteMimeData(text_.Codes().substr(Selection().start, Selection().Length())),
-      QClipboard::Selection);
+  clipboard->setMimeData(selectionMimeData(), QClipboard::Selection);
 }
 
 // Cursor movement -------------------------------------------------------------
@@ -386,6 +402,13 @@ void TMemo::ensureCursorVisible() {
   updateMicroFocus();
 }
 
+bool TMemo::cursorMayShow() {
+  const std::size_t below =
+      view_.TopLine() + static_cast<std::size_t>(view().FullyVisibleLines()) + 1;
+  const LineWrap::Line line = wrap().LineAt(text_.Codes(), below);
+  return line.last || caret_.pos <= line.next;
+}
+
 void TMemo::showCursorNow() {
   cursorShown_ = true;
   const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
@@ -438,7 +461,7 @@ void TMemo::paintEvent(QPaintEvent* event) {
   }
 
   if (dropCaret_) painter.fillRect(caretRect(*dropCaret_), palette().text());
-  if (hasFocus() && cursorShown_ && preedit_.cursorShown)
+  if (hasFocus() && cursorShown_ && preedit_.cursorShown && cursorMayShow())
     renderer().PaintCursor(painter, cursorRect(), palette());
 }
 
@@ -620,7 +643,7 @@ void TMemo::focusOutEvent(QFocusEvent* event) {
 void TMemo::timerEvent(QTimerEvent* event) {
   if (event->timerId() == blinkTimer_.timerId()) {
     cursorShown_ = !cursorShown_;
-    update(cursorRect());
+    if (cursorMayShow()) update(cursorRect());
   } else if (event->timerId() == dragScrollTimer_.timerId()) {
     autoScroll();
   } else if (event->timerId() == tripleClickTimer_.timerId()) {

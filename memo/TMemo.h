@@ -53,6 +53,7 @@ class QMimeData;
 
 namespace quillmar::memo {
 
+class SingleByteMimeData;
 class MemoRenderer;
 class TMemo;
 
@@ -62,8 +63,9 @@ class TStrings {
   explicit TStrings(TMemo& memo) : memo_(memo) {}
   void Clear();
   // Appends one line, after a line break where the text is not empty; the
-  // line is taken as single-byte text.
-  void Add(std::string_view line);
+  // line is taken as single-byte text, and taken over uncopied where the
+  // memo is empty.
+  void Add(std::string line);
 
  private:
   TMemo& memo_;
@@ -86,6 +88,8 @@ class TMemo : public QFrame {
   ~TMemo() override;
 
   const std::string& Text() const { return text_.Codes(); }
+  // The text as it is now, to keep without a copy (see MemoText::Share).
+  SharedCodes SharedText() const { return text_.Share(); }
   TStrings& Lines() { return lines_; }
 
   // The user's commands, as the keyboard and the context menu give them.
@@ -172,7 +176,7 @@ class TMemo : public QFrame {
   std::string lineCodes(std::size_t line);
   // The program's changes: not undo steps.
   void assignByProgram(std::string codes);
-  void appendLineByProgram(std::string_view line);
+  void appendLineByProgram(std::string line);
   // The user's change of [from, to) into `codes`; the cursor goes after them.
   void edit(std::size_t from, std::size_t to, std::string codes,
             MemoText::Grouping grouping = MemoText::Grouping::Alone,
@@ -197,6 +201,8 @@ class TMemo : public QFrame {
   bool hasSelection() const { return caret_.pos != anchor_; }
   // Makes the selection X's PRIMARY selection, where the system has one.
   void setPrimarySelection() const;
+  // The selection's codes for the clipboard or the X selection.
+  SingleByteMimeData* selectionMimeData() const;
 
   // ---- TMemo.cpp: keys and the cursor's motion ------------------------------
 
@@ -231,6 +237,10 @@ class TMemo : public QFrame {
   void ensureCursorVisible();
   // Shows the cursor at once and starts its blinking anew.
   void showCursorNow();
+  // Whether the cursor may stand within the lines the view shows: false
+  // where it stands below them, which is known without laying out the
+  // text up to it (after Ctrl+A in megabytes, say).
+  bool cursorMayShow();
 
   // ---- TMemoInputMethod.cpp -------------------------------------------------
 
@@ -334,6 +344,11 @@ class TMemo : public QFrame {
   // The cursor and the anchor as screen readers last heard of them.
   std::size_t toldCursor_ = 0;
   std::size_t toldAnchor_ = 0;
+
+  // ---- TMemo.cpp: the selection's codes as last copied, until the text changes
+
+  mutable SharedCodes copied_;
+  mutable Span copiedSpan_;
 };
 
 }  // namespace quillmar::memo

@@ -221,8 +221,7 @@ void TMemo::autoScroll() {
 void TMemo::startDrag() {
   const Span selection = Selection();
   auto* drag = new QDrag(this);
-  drag->setMimeData(
-      new SingleByteMimeData(text_.Codes().substr(selection.start, selection.Length())));
+  drag->setMimeData(selectionMimeData());
   // The drag runs an event loop of its own until the drop, as every drag
   // does: the window, and the memo with it, may be closed meanwhile.
   const QPointer<TMemo> alive(this);
@@ -274,7 +273,7 @@ void TMemo::dropEvent(QDropEvent* event) {
     const bool own = event->source() == this && !moved.Empty();
     // The memo's own text keeps its codes; other text is taken as a paste is.
     std::string dropped = own ? codes.substr(moved.start, moved.Length())
-                              : codepage::toSingleByte(event->mimeData()->text());
+                              : SingleByteMimeData::PastedCodes(*event->mimeData());
     if (own && event->dropAction() == Qt::MoveAction) {
       // The move is one step: the codes between the selection and the
       // drop trade places with it.

@@ -195,5 +195,35 @@ TEST(MemoText, TheProgramsChangesAreNoUndoSteps) {
   EXPECT_EQ(text.Codes(), "result\r\n");
 }
 
+// Codes kept elsewhere (the window's last input, the clipboard) stay as they
+// were through every kind of change; undoing the replacement of the whole
+// text, typing after it included, gives back the very codes it replaced.
+TEST(MemoText, KeptCodesStayAsTheyWere) {
+  memo::MemoText text;
+  text.Assign("Hallo Welt");
+  const SharedCodes kept = text.Share();
+  text.Edit(5, 5, ",", MemoText::Grouping::Typed);
+  text.Edit(0, 1, "", MemoText::Grouping::Erased);
+  const SharedCodes typed = text.Share();
+  text.Edit(0, text.Size(), "neu");
+  text.Edit(3, 3, "er", MemoText::Grouping::Typed);
+  text.Append({"\r\n", "Zeile"});
+  EXPECT_EQ(*kept, "Hallo Welt");
+  EXPECT_EQ(*typed, "allo, Welt");
+  EXPECT_EQ(text.Codes(), "neuer\r\nZeile");
+
+  text.Assign("Hallo Welt");
+  text.Edit(0, text.Size(), "neu");
+  text.Edit(3, 3, "er", MemoText::Grouping::Typed);
+  const SharedCodes replaced = text.Share();
+  text.Undo();
+  EXPECT_EQ(text.Codes(), "Hallo Welt");
+  text.Edit(0, 0, ">", MemoText::Grouping::Typed);
+  EXPECT_EQ(*replaced, "neuer");
+  text.Undo();
+  text.Redo();
+  EXPECT_EQ(text.Codes(), ">Hallo Welt");
+}
+
 }  // namespace
 }  // namespace quillmar::memo

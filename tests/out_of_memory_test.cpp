@@ -146,7 +146,7 @@ class OutOfMemoryTest : public QObject {
     QTest::keyClicks(w.Edit1, "GEHEIM7");
     QTest::keyClicks(w.Memo1, "Alt");
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-    const std::string oldResult = quillmar::ResultText;
+    const std::string oldResult = *quillmar::ResultText;
     w.Memo1->Lines().Clear();
     w.Memo1->Lines().Add(kLarge);
     const std::string input = w.Memo1->Text();
@@ -154,8 +154,8 @@ class OutOfMemoryTest : public QObject {
         quillmar::TransformText(input, "GEHEIM7", quillmar::CipherMode::Encipher);
     for (int allowed = 0;; ++allowed) {
       QVERIFY2(allowed < kMostAllocations, "the run never succeeded");
-      quillmar::InputText = "Alt";
-      quillmar::ResultText = oldResult;
+      quillmar::InputText = std::make_shared<const std::string>("Alt");
+      quillmar::ResultText = std::make_shared<const std::string>(oldResult);
       w.Memo2->Lines().Clear();
       w.Memo2->Lines().Add(oldResult);
       const MessageWatch message;
@@ -167,21 +167,21 @@ class OutOfMemoryTest : public QObject {
       QCOMPARE(w.Memo1->Text(), input);
       if (message.text().isEmpty()) {
         QCOMPARE(w.Memo2->Text(), newResult);
-        QCOMPARE(quillmar::ResultText, newResult);
-        QCOMPARE(quillmar::InputText, input);
+        QCOMPARE(*quillmar::ResultText, newResult);
+        QCOMPARE(*quillmar::InputText, input);
         break;
       }
       if (w.Memo2->Text().empty()) {
         QCOMPARE(message.text(),
                  "Für diesen Text reicht der Arbeitsspeicher nicht.\n"
                  "Das Ergebnis passt nicht in die Ausgabeseite; sie wurde geleert.");
-        QCOMPARE(quillmar::ResultText, "");
+        QCOMPARE(*quillmar::ResultText, "");
       } else {
         QCOMPARE(message.text(),
                  "Für diesen Text reicht der Arbeitsspeicher nicht.\nEs wurde nichts geändert.");
         QCOMPARE(w.Memo2->Text(), oldResult);
-        QCOMPARE(quillmar::ResultText, oldResult);
-        QCOMPARE(quillmar::InputText, "Alt");
+        QCOMPARE(*quillmar::ResultText, oldResult);
+        QCOMPARE(*quillmar::InputText, "Alt");
       }
     }
   }

@@ -90,8 +90,8 @@ class WindowCommandsTest : public QObject {
     const std::string input = "Hallo Welt\r\nzeile zwei";
     QCOMPARE(w.Memo1->Text(), input);
     QCOMPARE(w.Memo2->Text(), expected.toStdString());
-    QCOMPARE(quillmar::InputText, input);
-    QCOMPARE(quillmar::ResultText, expected.toStdString());
+    QCOMPARE(*quillmar::InputText, input);
+    QCOMPARE(*quillmar::ResultText, expected.toStdString());
 
     // A second run replaces the line instead of adding one.
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
@@ -144,8 +144,8 @@ class WindowCommandsTest : public QObject {
     QVERIFY(w.BitBtn1->isEnabled());
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
     QCOMPARE(w.Memo2->Text(), outputKept ? shown : std::string());
-    QCOMPARE(quillmar::InputText, input.toStdString());
-    if (!outputKept) QCOMPARE(quillmar::ResultText, std::string());
+    QCOMPARE(*quillmar::InputText, input.toStdString());
+    if (!outputKept) QCOMPARE(*quillmar::ResultText, std::string());
   }
 
   void undoInTheOutputKeepsTheResult() {
@@ -445,7 +445,7 @@ class WindowCommandsTest : public QObject {
       }
     }
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-    const std::string cipher = quillmar::ResultText;
+    const std::string cipher = *quillmar::ResultText;
     QVERIFY(std::any_of(cipher.begin(), cipher.end(),
                         [](char c) { return static_cast<unsigned char>(c) < 32; }));
 

@@ -6,6 +6,10 @@
 #                               a virtual X server (bench/window_timing.sh)
 #   bench.sh memory             the window's peak memory with 64 MiB against
 #                               bare Qt widgets (bench/window_memory.sh)
+#   bench.sh large [ROUNDS] [BUILD-DIR...]
+#                               the window on 8 and 64 MiB against X's own
+#                               clipboard, beside the builds named
+#                               (bench/window_large.sh)
 #   bench.sh load [RUNS]        the window with 8 MiB of spaces and of line
 #                               breaks beside two busy processes, each step
 #                               watched (bench/window_load.sh)
@@ -27,6 +31,8 @@ elif [ "${1:-}" = analysis ]; then
   bash bench/analysis_quality.sh build-bench "${@:2}"
 elif [ "${1:-}" = memory ]; then
   bash bench/window_memory.sh build-bench
+elif [ "${1:-}" = large ]; then
+  bash bench/window_large.sh "${2:-3}" "8 64" "prose letters breaks" "${@:3}" build-bench
 elif [ "${1:-}" = load ]; then
   bash bench/window_load.sh build-bench "${2:-3}" stress
 else

@@ -9,8 +9,8 @@
 
 namespace quillmar {
 
-std::string InputText;
-std::string ResultText;
+memo::SharedCodes InputText = std::make_shared<const std::string>();
+memo::SharedCodes ResultText = std::make_shared<const std::string>();
 
 TForm1::TForm1(const QString& description) {
   forms::ReadForm(*this, description);
@@ -30,11 +30,14 @@ void TForm1::BitBtn1Click() {
 
 void TForm1::runCipher() {
   // Everything that can run out of memory comes before the first change:
-  // where it does, the texts and the output stay as they were.
-  std::string input = Memo1->Text();
+  // where it does, the texts and the output stay as they were. The input is
+  // read where the memo keeps it, and the result goes into the output as it
+  // was made.
+  memo::SharedCodes input = Memo1->SharedText();
   const std::string& keyword = Edit1->Text();
-  if (input.empty()) {
-    InputText.clear();
+  const auto none = std::make_shared<const std::string>();
+  if (input->empty()) {
+    InputText = none;
     return;
   }
   // Without a keyword there is nothing to shift by: the run stops where the
@@ -43,20 +46,20 @@ void TForm1::runCipher() {
   if (keyword.empty()) {
     InputText = std::move(input);
     Memo2->Lines().Clear();
-    ResultText.clear();
+    ResultText = none;
     return;
   }
   const CipherMode mode =
       RadioGroup1->ItemIndex() == 0 ? CipherMode::Encipher : CipherMode::Decipher;
-  std::string result = TransformText(input, keyword, mode);
+  std::string result = TransformText(*input, keyword, mode);
   InputText = std::move(input);
-  ResultText = std::move(result);
   Memo2->Lines().Clear();
   try {
-    Memo2->Lines().Add(ResultText);
+    Memo2->Lines().Add(std::move(result));
+    ResultText = Memo2->SharedText();
   } catch (const std::bad_alloc&) {
     // The output is empty now: no part of a result is shown as if whole.
-    ResultText.clear();
+    ResultText = none;
     ui::ReportOutOfMemory(this, ui::OutOfMemoryOutcome::OutputCleared);
   }
 }

@@ -14,8 +14,10 @@ namespace quillmar {
 
 // The last text the run action took from the input side, and the last result
 // it made. Both keep their values between runs, for the program's whole life.
-extern std::string InputText;
-extern std::string ResultText;
+// They share their codes with the memos that show them: a memo copies its
+// codes before it changes them while these hold them.
+extern memo::SharedCodes InputText;
+extern memo::SharedCodes ResultText;
 
 // The main window. Its controls, places, captions and the binding of events
 // to the handlers below come from its form description, Unit1.dfm; each

@@ -1,0 +1,22 @@
+#pragma once
+
+// Buffers of megabytes, as the texts are: fresh memory costs the system a
+// page fault and the clearing of every page before it is written, which on
+// some machines takes ten times the writing itself. So memory a text freed
+// is used again as it is, and fresh buffers are backed by huge pages where
+// the system gives them on request.
+
+#include <cstddef>
+
+namespace quillmar::simd {
+
+// Asks for huge pages under the whole ones that [data, data + size) covers,
+// before anything is written there; a smaller buffer stays as it is.
+void AdviseHugePages(void* data, std::size_t size);
+
+// Serves buffers of every size from the program's heap, where memory freed
+// stays the program's (up to 512 MiB of it), rather than mapping each large
+// one afresh; called once, first thing.
+void ReuseFreedMemory();
+
+}  // namespace quillmar::simd
