@@ -390,6 +390,29 @@ class KeywordAnalysisTest : public QObject {
     }
   }
 
+  // The analysis reads the input's own codes, not a copy: typed over while
+  // the work runs, the input changes alone and the analysis still reads the
+  // text it was opened on.
+  void theInputChangedDuringTheWorkLeavesItsTextAlone() {
+    const std::string ciphertext = Encipher(Prose("analysis_de.txt"), "GEHEIM7");
+    Window w;
+    w.Memo1->Lines().Add(ciphertext);
+    KeywordAnalysis* window = OpenFromMenu(w);
+    QVERIFY(window->findChild<QProgressBar*>("progress")->isVisible());
+    QApplication::setActiveWindow(w.form.get());
+    w.Memo1->setFocus();
+    QTest::keyClick(w.Memo1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(w.Memo1, "xyz");
+    QTest::keyClick(w.Memo1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.Memo1, Qt::Key_Delete);
+    QVERIFY(w.Memo1->Text().empty());
+    QVERIFY(Settled(*window));
+    QCOMPARE(window->findChild<KeywordCells*>("keyword")->Keyword(), std::string("GEHEIM7"));
+    QCOMPARE(ShownPlaintext(*window).size(), ciphertext.size());
+    QTest::keyClick(w.Memo1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Memo1->Text(), "xyz" + ciphertext);
+  }
+
   // From the input's menu command to the deciphered text: the keyword and
   // the mode reach the main window, and OK deciphers with them.
   void takingTheKeywordOverDeciphersWithIt() {

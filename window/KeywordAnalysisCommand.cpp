@@ -24,7 +24,7 @@ void OfferKeywordAnalysis(QWidget& form, memo::TMemo& input, forms::TEdit& keywo
                      if (open) open->close();
                      try {
                        open = new KeywordAnalysis(
-                           input.Text(),
+                           input.SharedText(),
                            [&keyword, &mode](const std::string& found) {
                              keyword.SetText(found);
                              mode.SetItemIndex(1);  // Dechiffrieren
