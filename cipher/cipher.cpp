@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "LargeBuffers.h"
 #include "Kernels.h"
+#include "LargeBuffers.h"
 
 namespace quillmar {
 

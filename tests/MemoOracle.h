@@ -577,9 +577,8 @@ inline void compareWithQt(MemoOracle& oracle, const QString& text, const QString
     if (!(ours[i] == qts[i])) differs = i;
   }
   if (!allowed.isEmpty()) {
-    QVERIFY2(
-        deliberateDifferences().contains(allowed),
-        qPrintable(QStringLiteral("%1 is not in the table of differences").arg(allowed)));
+    QVERIFY2(deliberateDifferences().contains(allowed),
+             qPrintable(QStringLiteral("%1 is not in the table of differences").arg(allowed)));
     QVERIFY2(differs >= 0,
              qPrintable(QStringLiteral("the memo now behaves as Qt does: take %1 out of the "
                                        "table of differences")
