@@ -29,7 +29,8 @@ QVariant SingleByteMimeData::retrieveData(const QString& mimeType, QMetaType typ
   if (type.id() != QMetaType::QByteArray) return codepage::fromSingleByte(codes());
   const std::string_view all = codes();
   QByteArray bytes;
-  bytes.reserve(static_cast<qsizetype>(all.size() + all.size() / 8));
+  const std::size_t room = all.size() + all.size() / 8;
+  bytes.reserve(static_cast<qsizetype>(room));
   simd::AdviseHugePages(bytes.data(), static_cast<std::size_t>(bytes.capacity()));
   codepage::CodesToUtf8 mapping;
   std::string piece;

@@ -13,12 +13,14 @@ namespace quillmar::simd {
 
 void AdviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t size) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-  const auto begin = reinterpret_cast<std::uintptr_t>(data);
-  const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
-  const std::uintptr_t last = (begin + size) & ~(kHugePage - 1);
+  constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  // From the first huge page's boundary within the buffer, whole pages only.
+  const std::size_t skip =
+      (kHugePage - reinterpret_cast<std::uintptr_t>(data) % kHugePage) % kHugePage;
+  if (size <= skip) return;
+  const std::size_t length = (size - skip) / kHugePage * kHugePage;
   // Only a hint: where the system refuses it, the buffer works as it is.
-  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  if (length > 0) madvise(static_cast<char*>(data) + skip, length, MADV_HUGEPAGE);
 #endif
 }
 

@@ -445,7 +445,7 @@ class WindowCommandsTest : public QObject {
       }
     }
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-    const std::string cipher = *quillmar::ResultText;
+    const std::string& cipher = *quillmar::ResultText;
     QVERIFY(std::any_of(cipher.begin(), cipher.end(),
                         [](char c) { return static_cast<unsigned char>(c) < 32; }));
 
