@@ -121,13 +121,16 @@ run_case() {
 
 # The cases for each size: the display scale, and the factor of the design
 # where it fits at that scale (its client size then in the screen's
-# pixels), else "-". The larger sizes at every scale factor of Qt's; the dpi
-# and the screen's own factor, which Qt turns into the same factors, shared
-# out among them; the smaller sizes as they come.
+# pixels), else "-". The laptop and desktop sizes at every scale factor of
+# Qt's and every dpi a desktop sets (Qt turns a dpi into a factor, but the
+# fonts' hinting differs), with a factor for the screen alone; the others
+# as they come.
 scales=("scale 1.5 -" "scale 1.75 -" "scale 2 -" "scale 3 -")
 case $size in
-  1366x768) rows=("scale 1 1" "scale 1.25 -" "${scales[@]}" "dpi 120 -" "dpi 144 -" "screen 2 -") ;;
-  1280x1024) rows=("scale 1 1" "scale 1.25 1.25" "${scales[@]}" "dpi 192 -" "screen 1.5 -") ;;
+  1366x768) rows=("scale 1 1" "scale 1.25 -" "${scales[@]}" "dpi 120 -" "dpi 144 -" "dpi 192 -"
+    "screen 2 -") ;;
+  1280x1024) rows=("scale 1 1" "scale 1.25 1.25" "${scales[@]}" "dpi 120 1.25" "dpi 144 -"
+    "dpi 192 -" "screen 1.5 -") ;;
   1920x1080) rows=("scale 1 1" "scale 1.25 1.25" "${scales[@]}" "dpi 120 1.25"
     "dpi 144 -" "dpi 192 -" "screen 1.75 -") ;;
   2600x2000) rows=("scale 2 2" "dpi 192 2") ;;
