@@ -56,7 +56,8 @@ toplevels() {
 }
 
 # all_shown: succeeds once the compositor has shown the three windows (has
-# answered a frame of each that carried a picture).
+# answered a frame of each that carried a picture) and each has told the
+# compositor its title and size.
 all_shown() {
   [ "$(awk '
     match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+/) {
@@ -73,7 +74,8 @@ all_shown() {
       if (s != "" && drawn[s] && windows[s]) shown[s] = 1
       delete frame[p[2]]
     }
-    END { n = 0; for (s in shown) n++; print n }' "$work/log")" -ge 3 ]
+    END { n = 0; for (s in shown) n++; print n }' "$work/log")" -ge 3 ] &&
+    [ "$(toplevels | wc -l)" -ge 3 ]
 }
 
 # run_case WIDTH HEIGHT SCALE: an output of WIDTHxHEIGHT of the compositor's
@@ -104,7 +106,7 @@ run_case() {
     [ "$w" -le "$width" ] && [ "$h" -le "$height" ] ||
       fail "$case: $title (${w}x$h) does not fit on the output (${width}x$height)"
   done < <(toplevels)
-  IFS='|' read -r title least largest _ < <(toplevels)
+  IFS='|' read -r title least largest _ < <(toplevels) || fail "$case: no main window told its size"
   [ "$least|$largest" = "0, 0|0, 0" ] ||
     fail "$case: the main window asks for $least least, $largest largest; on X11 for neither"
   kill "$pid" "$wm"
