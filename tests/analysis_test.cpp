@@ -350,15 +350,6 @@ TEST(Plaintext, ShowsSpacesAndPunctuationAsWritten) {
   }
 }
 
-std::string ReadWhole(const std::string& ciphertext, const std::string& keyword,
-                      const LanguageModel& model) {
-  PlaintextReader reader(keyword, model);
-  std::string plaintext;
-  reader.Read(ciphertext, plaintext);
-  reader.Finish(plaintext);
-  return plaintext;
-}
-
 // A keyword character changed by hand reads its column again and only it:
 // each of its codes is the likelier of its readings between its neighbours
 // as they stand (the first reading where both are alike), worked out here
@@ -369,7 +360,7 @@ TEST(ColumnReading, AChangedCharacterReadsOnlyItsColumn) {
   for (const std::size_t column : {std::size_t{0}, std::size_t{2}, std::size_t{11}}) {
     for (const char key : {'X', 'A', '7'}) {
       std::string keyword = "SOMMERREGEN7";
-      const std::string before = ReadWhole(ciphertext, keyword, model);
+      const std::string before = PlaintextOf(ciphertext, keyword, model);
       keyword[column] = key;
       std::vector<bool> changed(keyword.size(), false);
       changed[column] = true;
@@ -403,16 +394,16 @@ TEST(ColumnReading, EveryColumnChangedReadsAsTheWholeText) {
   const LanguageModel& model = LanguageModel::Of(Language::English);
   const std::string text = ReadText("analysis_en.txt");
   const std::string ciphertext = Encipher(text, "KEY9");
-  std::string plaintext = ReadWhole(ciphertext, "ABCD", model);
+  std::string plaintext = PlaintextOf(ciphertext, "ABCD", model);
   ASSERT_TRUE(ReadColumnsAgain(ciphertext, "KEY9", {true, true, true, true}, plaintext, model));
-  EXPECT_EQ(plaintext, ReadWhole(ciphertext, "KEY9", model));
+  EXPECT_EQ(plaintext, PlaintextOf(ciphertext, "KEY9", model));
 
   // Two neighbours corrected at once: the text outside them stays, and the
   // right keyword there reads the text back.
-  std::string partly = ReadWhole(ciphertext, "KXZ9", model);
+  std::string partly = PlaintextOf(ciphertext, "KXZ9", model);
   const std::string wrong = partly;
   ASSERT_TRUE(ReadColumnsAgain(ciphertext, "KEY9", {false, true, true, false}, partly, model));
-  const std::string right = ReadWhole(ciphertext, "KEY9", model);
+  const std::string right = PlaintextOf(ciphertext, "KEY9", model);
   for (std::size_t i = 0; i < partly.size(); ++i) {
     EXPECT_EQ(partly[i], i % 4 == 1 || i % 4 == 2 ? right[i] : wrong[i]) << "position " << i;
   }
