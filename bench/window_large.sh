@@ -67,14 +67,14 @@ for round in $(seq "$rounds"); do
           [ -n "$2" ] || return 0
           echo "$size $kind $1 $2 $program" | tee -a "$results" >&2
         }
-        offer "$text"
+        offer_file "$text"
         record paste-floor "$(read_clipboard "$work/read")"
         start quillmar
         # shellcheck disable=SC2046 # one key a word
         timed mousemove --window "$wid" "${edit1[@]}" "${click[@]}" key --delay 0 $(keys GEHEIM7) >/dev/null
-        offer "$text"
+        offer_file "$text"
         record paste "$(timed mousemove --window "$wid" "${memo1[@]}" "${click[@]}" key --delay 0 ctrl+v)"
-        offer "$work/dummy"
+        offer_file "$work/dummy"
         record OK "$(timed mousemove --window "$wid" "${ok[@]}" "${click[@]}")"
         record peak-OK "$(awk -v k="$(peak)" -v n="$bytes" 'BEGIN {printf "%.2f", k * 1024 / n}')"
         # shellcheck disable=SC2046 # the click's words
@@ -83,10 +83,10 @@ for round in $(seq "$rounds"); do
           # shellcheck disable=SC2046
           record "${step% *}" "$(timed $(at_start) key --delay 0 "${step#* }")"
         done
-        offer "$work/word"
+        offer_file "$work/word"
         # shellcheck disable=SC2046
         record paste-word "$(timed $(at_start) key --delay 0 ctrl+v)"
-        offer "$work/dummy"
+        offer_file "$work/dummy"
         begun=$(now)
         "$build/clipboard_wait" xdotool mousemove --window "$wid" "${memo2[@]}" "${click[@]}" \
           key --delay 0 ctrl+a ctrl+c >/dev/null
@@ -100,7 +100,7 @@ for round in $(seq "$rounds"); do
         stop
         if [ -n "$read" ]; then
           begun=$(now)
-          offer "$work/copied"
+          offer_file "$work/copied"
           read=$(read_clipboard /dev/null)
           [ -n "$read" ] && record copy-floor "$(since "$begun")"
         fi

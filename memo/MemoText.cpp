@@ -139,6 +139,13 @@ std::string_view MemoText::removedBy(const Step& step) {
   return step.removedWhole ? std::string_view(*step.removedWhole) : step.removed;
 }
 
+std::string MemoText::Roomy(std::size_t size) {
+  std::string codes;
+  codes.reserve(WithRoom(size));
+  simd::AdviseHugePages(codes.data(), codes.capacity());
+  return codes;
+}
+
 void MemoText::replace(std::size_t from, std::size_t to, std::string_view inserted) {
   std::string& codes = *codes_;
   const std::size_t size = codes.size() - (to - from) + inserted.size();
@@ -146,9 +153,7 @@ void MemoText::replace(std::size_t from, std::size_t to, std::string_view insert
     codes.replace(from, to - from, inserted);
     return;
   }
-  auto next = std::make_shared<std::string>();
-  next->reserve(WithRoom(size));
-  simd::AdviseHugePages(next->data(), next->capacity());
+  auto next = std::make_shared<std::string>(Roomy(size));
   next->append(codes, 0, from).append(inserted).append(codes, to);
   codes_ = std::move(next);
 }

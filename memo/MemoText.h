@@ -116,6 +116,8 @@ class MemoText {
   // then only move the codes after them, where they would copy the whole
   // text. (Room that is never written takes no memory.)
   static std::size_t WithRoom(std::size_t size) { return size + size / 16 + 4096; }
+  // An empty string with that room for codes of `size`.
+  static std::string Roomy(std::size_t size);
 
   // The program's own changes: not undo steps.
   void Assign(std::string codes);

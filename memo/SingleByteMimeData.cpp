@@ -1,6 +1,7 @@
 #include "SingleByteMimeData.h"
 
 #include "LargeBuffers.h"
+#include "MemoClipboard.h"
 #include "SingleByteText.h"
 #include "Utf8Text.h"
 
@@ -10,8 +11,8 @@ namespace {
 const QString kPlainText = QStringLiteral("text/plain");
 const QString kUtf8Text = QStringLiteral("text/plain;charset=utf-8");
 
-// How many codes go to UTF-8 at a time: the piece is written twice, once
-// by the mapping and once into the clipboard's bytes, and stays in cache.
+// How many bytes of UTF-8 are made at a time: the piece is written twice,
+// once by the mapping and once into the clipboard's bytes, and stays in cache.
 constexpr std::size_t kPiece = std::size_t{1} << 20;
 
 }  // namespace
@@ -20,24 +21,18 @@ QStringList SingleByteMimeData::formats() const { return {kPlainText}; }
 
 bool SingleByteMimeData::hasFormat(const QString& mimeType) const { return mimeType == kPlainText; }
 
-std::string_view SingleByteMimeData::codes() const {
-  return std::string_view(*codes_).substr(span_.start, span_.Length());
-}
-
 QVariant SingleByteMimeData::retrieveData(const QString& mimeType, QMetaType type) const {
   if (mimeType != kPlainText) return {};
-  if (type.id() != QMetaType::QByteArray) return codepage::fromSingleByte(codes());
-  const std::string_view all = codes();
+  if (type.id() != QMetaType::QByteArray) return codepage::fromSingleByte(text_.Codes());
+  const std::size_t size = text_.Codes().size();
   QByteArray bytes;
-  const std::size_t room = all.size() + all.size() / 8;
-  bytes.reserve(static_cast<qsizetype>(room));
+  bytes.reserve(static_cast<qsizetype>(size + size / 8));
   simd::AdviseHugePages(bytes.data(), static_cast<std::size_t>(bytes.capacity()));
-  codepage::CodesToUtf8 mapping;
+  const std::unique_ptr<ui::SelectionPieces> pieces = text_.Read();
   std::string piece;
-  for (std::size_t at = 0; at < all.size(); at += kPiece) {
-    piece.clear();
-    mapping.Map(all.substr(at, kPiece), at + kPiece >= all.size(), piece);
+  while (pieces->Next(kPiece, piece)) {
     bytes.append(piece.data(), static_cast<qsizetype>(piece.size()));
+    piece.clear();
   }
   return bytes;
 }
@@ -45,15 +40,13 @@ QVariant SingleByteMimeData::retrieveData(const QString& mimeType, QMetaType typ
 std::string SingleByteMimeData::PastedCodes(const QMimeData& source) {
   std::string codes;
   if (const auto* own = qobject_cast<const SingleByteMimeData*>(&source)) {
-    codes.reserve(MemoText::WithRoom(own->codes().size()));
-    simd::AdviseHugePages(codes.data(), codes.capacity());
-    codes.append(own->codes());
+    codes = MemoText::Roomy(own->text_.Codes().size());
+    codes.append(own->text_.Codes());
   } else if (source.hasFormat(kUtf8Text)) {
     const QByteArray bytes = source.data(kUtf8Text);
-    codes.reserve(MemoText::WithRoom(static_cast<std::size_t>(bytes.size())));
-    simd::AdviseHugePages(codes.data(), codes.capacity());
-    codepage::Utf8ToCodes().Map({bytes.constData(), static_cast<std::size_t>(bytes.size())}, true,
-                                codes);
+    codes = MemoText::Roomy(static_cast<std::size_t>(bytes.size()));
+    codepage::Utf8ToCodes mapping;
+    AppendUtf8(mapping, {bytes.constData(), static_cast<std::size_t>(bytes.size())}, true, codes);
   } else {
     // Made with room for every character to become two codes, which is room
     // enough.

@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <string>
 
+#include "CodesAsUtf8.h"
 #include "MemoText.h"
 #include "Span.h"
 
@@ -16,7 +17,7 @@ class SingleByteMimeData : public QMimeData {
   Q_OBJECT
 
  public:
-  SingleByteMimeData(SharedCodes codes, Span span) : codes_(std::move(codes)), span_(span) {}
+  SingleByteMimeData(SharedCodes codes, Span span) : text_(std::move(codes), span) {}
 
   QStringList formats() const override;
   bool hasFormat(const QString& mimeType) const override;
@@ -30,10 +31,7 @@ class SingleByteMimeData : public QMimeData {
   QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
 
  private:
-  std::string_view codes() const;
-
-  SharedCodes codes_;
-  Span span_;
+  CodesAsUtf8 text_;
 };
 
 }  // namespace quillmar::memo

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
@@ -12,10 +11,10 @@
 
 #include "BusyCursor.h"
 #include "LinePositions.h"
+#include "MemoClipboard.h"
 #include "MemoKeys.h"
 #include "MemoRenderer.h"
 #include "OutOfMemory.h"
-#include "SingleByteMimeData.h"
 #include "SingleByteText.h"
 #include "TypedText.h"
 
@@ -242,10 +241,13 @@ void TMemo::deleteSelectionOr(Motion motion) {
          oneCharacter ? CaretNews::IfMoved : CaretNews::Always);
 }
 
-void TMemo::pasteFrom(const QMimeData* source) {
-  if (readOnly_ || !source || !source->hasText()) return;
+void TMemo::pasteFrom(QClipboard::Mode mode) {
+  if (readOnly_) return;
+  // Fetching a large text from another program takes its time.
+  const ui::BusyCursor busy;
   try {
-    edit(Selection().start, Selection().end, SingleByteMimeData::PastedCodes(*source));
+    if (std::optional<std::string> codes = CodesToPaste(mode))
+      edit(Selection().start, Selection().end, std::move(*codes));
   } catch (const std::bad_alloc&) {
     ui::ReportOutOfMemory(window(), ui::OutOfMemoryOutcome::NothingChanged);
   }
@@ -262,24 +264,25 @@ void TMemo::SelectAll() {
   tellCursor(CaretNews::Never);
 }
 
-SingleByteMimeData* TMemo::selectionMimeData() const {
+std::pair<SharedCodes, Span> TMemo::selectedCodes() const {
   const Span selected = Selection();
   // A read-only memo's codes change only as the program replaces them:
   // the clipboard keeps them. A writable memo's selection is copied once,
   // for the X selection and the clipboard alike, so that the user's next
   // change does not copy the whole text.
-  if (readOnly_) return new SingleByteMimeData(text_.Share(), selected);
+  if (readOnly_) return {text_.Share(), selected};
   if (!copied_ || copiedSpan_ != selected) {
     copied_ = std::make_shared<const std::string>(
         text_.Codes().substr(selected.start, selected.Length()));
     copiedSpan_ = selected;
   }
-  return new SingleByteMimeData(copied_, {0, copied_->size()});
+  return {copied_, {0, copied_->size()}};
 }
 
 void TMemo::CopyToClipboard() const {
   if (!hasSelection()) return;
-  QGuiApplication::clipboard()->setMimeData(selectionMimeData());
+  const auto [codes, span] = selectedCodes();
+  PutOnClipboard(codes, span, QClipboard::Clipboard);
 }
 
 void TMemo::CutToClipboard() {
@@ -288,11 +291,7 @@ void TMemo::CutToClipboard() {
   edit(Selection().start, Selection().end, {});
 }
 
-void TMemo::PasteFromClipboard() {
-  // Fetching a large text from another program takes its time.
-  const ui::BusyCursor busy;
-  pasteFrom(QGuiApplication::clipboard()->mimeData());
-}
+void TMemo::PasteFromClipboard() { pasteFrom(QClipboard::Clipboard); }
 
 void TMemo::Undo() {
   if (!text_.CanUndo()) return;
@@ -307,9 +306,9 @@ void TMemo::Redo() {
 }
 
 void TMemo::setPrimarySelection() const {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (!hasSelection() || !clipboard->supportsSelection()) return;
-  clipboard->setMimeData(selectionMimeData(), QClipboard::Selection);
+  if (!hasSelection() || !QGuiApplication::clipboard()->supportsSelection()) return;
+  const auto [codes, span] = selectedCodes();
+  PutOnClipboard(codes, span, QClipboard::Selection);
 }
 
 // Cursor movement -------------------------------------------------------------
@@ -500,12 +499,8 @@ void TMemo::run(Command command) {
       PasteFromClipboard();
       return;
     case Command::PastePrimary:
-      if (QGuiApplication::clipboard()->supportsSelection()) {
-        const ui::BusyCursor busy;
-        pasteFrom(QGuiApplication::clipboard()->mimeData(QClipboard::Selection));
-      } else {
-        PasteFromClipboard();
-      }
+      pasteFrom(QGuiApplication::clipboard()->supportsSelection() ? QClipboard::Selection
+                                                                   : QClipboard::Clipboard);
       return;
     case Command::SelectAll:
       // By key, not by menu, the selection becomes X's PRIMARY too, as in Qt's text field.

@@ -29,6 +29,7 @@
 //   SelectionUnits.h      what a double and a triple click take
 
 #include <QBasicTimer>
+#include <QClipboard>
 #include <QFrame>
 #include <QPoint>
 #include <algorithm>
@@ -37,6 +38,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Caret.h"
@@ -49,11 +51,9 @@
 #include "Span.h"
 
 class QMenu;
-class QMimeData;
 
 namespace quillmar::memo {
 
-class SingleByteMimeData;
 class MemoRenderer;
 class TMemo;
 
@@ -197,12 +197,12 @@ class TMemo : public QFrame {
   void showChange(std::size_t from, QRect oldCursor, std::size_t oldTop);
   void insertTyped(const QString& typed);
   void deleteSelectionOr(Motion motion);
-  void pasteFrom(const QMimeData* source);
+  void pasteFrom(QClipboard::Mode mode);
   bool hasSelection() const { return caret_.pos != anchor_; }
   // Makes the selection X's PRIMARY selection, where the system has one.
   void setPrimarySelection() const;
-  // The selection's codes for the clipboard or the X selection.
-  SingleByteMimeData* selectionMimeData() const;
+  // The selection's codes for the clipboard, the X selection or a drag.
+  std::pair<SharedCodes, Span> selectedCodes() const;
 
   // ---- TMemo.cpp: keys and the cursor's motion ------------------------------
 

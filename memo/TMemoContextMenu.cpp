@@ -8,9 +8,9 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
-#include <QMimeData>
 #include <new>
 
+#include "MemoClipboard.h"
 #include "OutOfMemory.h"
 #include "TMemo.h"
 
@@ -53,9 +53,8 @@ QMenu* TMemo::CreateStandardContextMenu() {
   menu->addAction(label("&Copy", Key::Copy), this, guarded([this] { CopyToClipboard(); }))
       ->setEnabled(selected);
   if (!readOnly_) {
-    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     menu->addAction(label("&Paste", Key::Paste), this, guarded([this] { PasteFromClipboard(); }))
-        ->setEnabled(clipboard && clipboard->hasText() && !clipboard->text().isEmpty());
+        ->setEnabled(CanPaste(QClipboard::Clipboard));
     menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Delete"), this,
                     guarded([this] {
                       if (hasSelection()) edit(Selection().start, Selection().end, {});

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <new>
 
-#include "BusyCursor.h"
 #include "LinePositions.h"
 #include "MemoRenderer.h"
 #include "OutOfMemory.h"
@@ -38,11 +37,9 @@ void TMemo::mousePressEvent(QMouseEvent* event) {
       event->ignore();  // it pastes nothing
       return;
     }
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection()) return;
+    if (!QGuiApplication::clipboard()->supportsSelection()) return;
     moveCursor(caret, false);
-    const ui::BusyCursor busy;
-    pasteFrom(clipboard->mimeData(QClipboard::Selection));
+    pasteFrom(QClipboard::Selection);
     return;
   }
   if (event->button() != Qt::LeftButton) return;
@@ -221,7 +218,8 @@ void TMemo::autoScroll() {
 void TMemo::startDrag() {
   const Span selection = Selection();
   auto* drag = new QDrag(this);
-  drag->setMimeData(selectionMimeData());
+  const auto [codes, span] = selectedCodes();
+  drag->setMimeData(new SingleByteMimeData(codes, span));
   // The drag runs an event loop of its own until the drop, as every drag
   // does: the window, and the memo with it, may be closed meanwhile.
   const QPointer<TMemo> alive(this);
