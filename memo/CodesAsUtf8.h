@@ -18,6 +18,8 @@ class CodesAsUtf8 : public ui::SelectionBytes {
   std::string_view Codes() const {
     return std::string_view(*codes_).substr(span_.start, span_.Length());
   }
+  // The codes, where the span is all of them.
+  SharedCodes Whole() const { return span_.Length() == codes_->size() ? codes_ : nullptr; }
   // CR LF becomes one byte; a character takes three bytes at most.
   std::size_t LeastSize() const override { return span_.Length() / 2; }
   std::size_t MostSize() const override { return span_.Length() * 3; }

@@ -95,11 +95,13 @@ void PutOnClipboard(const SharedCodes& codes, Span span, QClipboard::Mode mode) 
   QGuiApplication::clipboard()->setMimeData(new SingleByteMimeData(codes, span), mode);
 }
 
-std::optional<std::string> CodesToPaste(QClipboard::Mode mode) {
+std::optional<std::variant<std::string, SharedCodes>> CodesToPaste(QClipboard::Mode mode,
+                                                                   bool replacesAll) {
   ui::XClipboard* x = ui::XClipboard::Instance();
   if (!x || qtOwns(mode)) return codesFromQt(mode);
   if (const auto own = std::dynamic_pointer_cast<const CodesAsUtf8>(x->Offered(selectionOf(mode)))) {
     if (own->Codes().empty()) return std::nullopt;
+    if (replacesAll && own->Whole()) return own->Whole();
     std::string codes = MemoText::Roomy(own->Codes().size());
     codes.append(own->Codes());
     return codes;

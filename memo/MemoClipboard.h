@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "MemoText.h"
 #include "Span.h"
@@ -21,7 +22,10 @@ void PutOnClipboard(const SharedCodes& codes, Span span, QClipboard::Mode mode);
 
 // The codes a paste puts in, with room to type into (MemoText::Roomy);
 // nothing where there is no text to paste or its owner stopped sending it.
-std::optional<std::string> CodesToPaste(QClipboard::Mode mode);
+// Where the paste replaces a whole text (`replacesAll`) by the whole of
+// codes a memo copied, those codes themselves, shared.
+std::optional<std::variant<std::string, SharedCodes>> CodesToPaste(QClipboard::Mode mode,
+                                                                   bool replacesAll);
 
 // Whether a paste would put text in.
 bool CanPaste(QClipboard::Mode mode);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <exception>
 #include <utility>
 
 #include "LargeBuffers.h"
@@ -151,18 +152,53 @@ void MemoText::replace(std::size_t from, std::size_t to, std::string_view insert
   const std::size_t size = codes.size() - (to - from) + inserted.size();
   if (codes_.use_count() == 1 && size <= codes.capacity()) {
     codes.replace(from, to - from, inserted);
+    // A copy made while others kept the codes is one of the text before.
+    ownCodes_ = {};
     return;
+  }
+  if (ownCodes_.valid()) {
+    std::shared_ptr<std::string> own = ownCodes_.get();
+    if (size <= own->capacity()) {
+      own->replace(from, to - from, inserted);
+      codes_ = std::move(own);
+      return;
+    }
   }
   auto next = std::make_shared<std::string>(Roomy(size));
   next->append(codes, 0, from).append(inserted).append(codes, to);
   codes_ = std::move(next);
 }
 
+void MemoText::PrepareOwnCodes() {
+  // A short text is copied at once when changed.
+  constexpr std::size_t kLong = std::size_t{1} << 20;
+  if (codes_.use_count() == 1 || Size() < kLong || ownCodes_.valid()) return;
+  // The codes are not changed while the thread reads them: they are shared.
+  const auto copy = [shared = SharedCodes(codes_)]() mutable {
+    auto own = std::make_shared<std::string>(Roomy(shared->size()));
+    own->append(*shared);
+    // Let go at once: the task itself lives on until its copy is taken.
+    shared.reset();
+    return own;
+  };
+  try {
+    ownCodes_ = std::async(std::launch::async, copy);
+  } catch (const std::exception&) {
+    // No thread to be had (or no memory for one): the change copies, as ever.
+  }
+}
+
+void MemoText::setCodes(std::shared_ptr<std::string> codes) {
+  codes_ = std::move(codes);
+  // Made for codes no longer shown: a copy the size of the text not kept for nothing.
+  ownCodes_ = {};
+}
+
 MemoText::Step MemoText::apply(const Step& step) {
   if (step.from == 0 && step.insertedLength == Size()) {
     // The step replaces the whole text: the codes change places, uncopied.
     Step inverse{0, removedBy(step).size(), {}, codes_};
-    codes_ = step.removedWhole ? step.removedWhole : std::make_shared<std::string>(step.removed);
+    setCodes(step.removedWhole ? step.removedWhole : std::make_shared<std::string>(step.removed));
     return inverse;
   }
   Step inverse{step.from, removedBy(step).size(), Codes().substr(step.from, step.insertedLength)};
@@ -195,11 +231,23 @@ std::size_t MemoText::erasingBound(std::size_t from, std::size_t to) const {
 }
 
 Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted, Grouping grouping) {
+  return edit(from, to, std::move(inserted), nullptr, grouping);
+}
+
+Span MemoText::ReplaceAll(SharedCodes codes) {
+  // Never changed while others keep them: replace() copies shared codes.
+  return edit(0, Size(), {}, std::const_pointer_cast<std::string>(std::move(codes)),
+              Grouping::Alone);
+}
+
+Span MemoText::edit(std::size_t from, std::size_t to, std::string inserted,
+                    std::shared_ptr<std::string> whole, Grouping grouping) {
   // Whatever may run out of memory runs before anything changes, so that an
   // edit that fails leaves the text and its history as they were.
-  const std::size_t length = inserted.size();
+  const std::string_view insertedCodes = whole ? std::string_view(*whole) : inserted;
+  const std::size_t length = insertedCodes.size();
   // Qt's text field keeps a line break apart from the characters around it.
-  const bool endsWithBreak = length >= 2 && inserted.compare(length - 2, 2, "\r\n") == 0;
+  const bool endsWithBreak = length >= 2 && insertedCodes.substr(length - 2) == "\r\n";
   const bool typing = continuesTyping(from, to, grouping);
   const bool erasing = continuesErasing(from, to, grouping);
   const std::size_t erasesFrom = erasingBound(from, to);
@@ -219,8 +267,9 @@ Span MemoText::Edit(std::size_t from, std::size_t to, std::string inserted, Grou
     }
     replace(from, to, {});
   } else if (from == 0 && to == Size()) {
-    auto next = std::make_shared<std::string>(std::move(inserted));
-    undo_.push_back({0, length, {}, std::exchange(codes_, std::move(next))});
+    auto next = whole ? std::move(whole) : std::make_shared<std::string>(std::move(inserted));
+    undo_.push_back({0, length, {}, codes_});
+    setCodes(std::move(next));
   } else {
     std::string removed = Codes().substr(from, to - from);
     replace(from, to, inserted);
@@ -284,7 +333,7 @@ Span MemoText::RedoTakes() const {
 }
 
 void MemoText::Assign(std::string codes) {
-  codes_ = std::make_shared<std::string>(std::move(codes));
+  setCodes(std::make_shared<std::string>(std::move(codes)));
   forgetHistory();
 }
 
@@ -298,8 +347,9 @@ void MemoText::Append(std::initializer_list<std::string_view> pieces) {
     next->reserve(size);
     simd::AdviseHugePages(next->data(), next->capacity());
     next->append(Codes());
-    codes_ = std::move(next);
+    setCodes(std::move(next));
   }
+  ownCodes_ = {};
   codes_->reserve(size);
   for (const std::string_view piece : pieces) *codes_ += piece;
   forgetHistory();

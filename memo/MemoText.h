@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +93,9 @@ class MemoText {
   // Where memory runs out, throws std::bad_alloc and changes nothing.
   Span Edit(std::size_t from, std::size_t to, std::string inserted,
             Grouping grouping = Grouping::Alone);
+  // The user replaces the whole text by codes others keep too (a paste of
+  // what a memo copied): shared, not copied, until the user changes them.
+  Span ReplaceAll(SharedCodes codes);
 
   // Text dragged and dropped, replacing [from, to) by `inserted` as Edit
   // does; as in Qt's text field, typing right after it continues its step
@@ -118,6 +122,12 @@ class MemoText {
   static std::size_t WithRoom(std::size_t size) { return size + size / 16 + 4096; }
   // An empty string with that room for codes of `size`.
   static std::string Roomy(std::size_t size);
+
+  // Where others keep the codes too (the run's input, the clipboard), the
+  // next change makes codes of its own: this makes them beforehand, on a
+  // thread of their own, so that the change does not wait for a copy of a
+  // long text. Called where a change is likely: the memo took the focus.
+  void PrepareOwnCodes();
 
   // The program's own changes: not undo steps.
   void Assign(std::string codes);
@@ -150,6 +160,9 @@ class MemoText {
   // Where a run of Backspace that starts by erasing [from, to) has to stop.
   std::size_t erasingBound(std::size_t from, std::size_t to) const;
 
+  // Edit, where `whole`, if given, replaces the whole text in place of `inserted`.
+  Span edit(std::size_t from, std::size_t to, std::string inserted,
+            std::shared_ptr<std::string> whole, Grouping grouping);
   // Applies a step and returns the one that takes it back; where memory
   // runs out, changes nothing.
   Step apply(const Step& step);
@@ -160,8 +173,12 @@ class MemoText {
   // Applies the newest of `steps` and moves it, as its inverse, to `inverses`.
   Span takeBack(std::vector<Step>& steps, std::vector<Step>& inverses);
   void forgetHistory();
+  // Replaces the codes, dropping what was made for the ones before.
+  void setCodes(std::shared_ptr<std::string> codes);
 
   std::shared_ptr<std::string> codes_ = std::make_shared<std::string>();
+  // A copy of codes_ with room, being made while others keep codes_.
+  std::future<std::shared_ptr<std::string>> ownCodes_;
   std::vector<Step> undo_;
   std::vector<Step> redo_;
   // How many insertions the user has made: typing continues only the newest.

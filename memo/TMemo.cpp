@@ -246,8 +246,18 @@ void TMemo::pasteFrom(QClipboard::Mode mode) {
   // Fetching a large text from another program takes its time.
   const ui::BusyCursor busy;
   try {
-    if (std::optional<std::string> codes = CodesToPaste(mode))
-      edit(Selection().start, Selection().end, std::move(*codes));
+    const Span replaced = Selection();
+    auto pasted = CodesToPaste(mode, replaced.start == 0 && replaced.end == text_.Size());
+    if (!pasted) return;
+    if (auto* codes = std::get_if<std::string>(&*pasted)) {
+      edit(replaced.start, replaced.end, std::move(*codes));
+      return;
+    }
+    change(replaced, CaretNews::IfMoved, [&] {
+      const Span span = text_.ReplaceAll(std::get<SharedCodes>(std::move(*pasted)));
+      view_.EndVerticalRun();
+      return span;
+    });
   } catch (const std::bad_alloc&) {
     ui::ReportOutOfMemory(window(), ui::OutOfMemoryOutcome::NothingChanged);
   }
@@ -267,10 +277,13 @@ void TMemo::SelectAll() {
 std::pair<SharedCodes, Span> TMemo::selectedCodes() const {
   const Span selected = Selection();
   // A read-only memo's codes change only as the program replaces them:
-  // the clipboard keeps them. A writable memo's selection is copied once,
+  // the clipboard keeps them. So does a writable memo's where most of it is
+  // selected: the selection is then mostly replaced, deleted or copied,
+  // which copies nothing, and a change elsewhere copies the text once, as
+  // the selection's copy would have. A smaller selection is copied once,
   // for the X selection and the clipboard alike, so that the user's next
   // change does not copy the whole text.
-  if (readOnly_) return {text_.Share(), selected};
+  if (readOnly_ || selected.Length() >= text_.Size() / 2) return {text_.Share(), selected};
   if (!copied_ || copiedSpan_ != selected) {
     copied_ = std::make_shared<const std::string>(
         text_.Codes().substr(selected.start, selected.Length()));
@@ -625,6 +638,7 @@ void TMemo::wheelEvent(QWheelEvent* event) {
 
 void TMemo::focusInEvent(QFocusEvent* event) {
   QFrame::focusInEvent(event);
+  if (!readOnly_) text_.PrepareOwnCodes();
   showCursorNow();
   update();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <string>
 #include <tuple>
 #include <vector>
@@ -223,6 +225,54 @@ TEST(MemoText, KeptCodesStayAsTheyWere) {
   text.Undo();
   text.Redo();
   EXPECT_EQ(text.Codes(), ">Hallo Welt");
+}
+
+// A paste of codes a memo copied takes them over whole, uncopied, and the
+// copy made beforehand for the next change is of the text as it stands
+// then: never of one the user has changed since.
+TEST(MemoText, SharedCodesAreTakenOverAndCopiedOnlyForAChange) {
+  const std::string longText(std::size_t{2} << 20, 'x');  // long enough to be copied beforehand
+  MemoText text;
+  text.Assign("alt");
+  const auto pasted = std::make_shared<const std::string>(longText);
+  text.ReplaceAll(pasted);
+  EXPECT_EQ(text.Share(), pasted);
+  text.Edit(0, 0, "<", MemoText::Grouping::Typed);
+  EXPECT_EQ(*pasted, longText);
+  EXPECT_EQ(text.Codes(), "<" + longText);
+  text.Undo();
+  EXPECT_EQ(text.Codes(), longText);
+  text.Undo();
+  EXPECT_EQ(text.Codes(), "alt");
+
+  struct Case {
+    const char* name;
+    bool keptUntilTheChange;  // others still keep the codes when the user changes them
+    bool changedBetween;      // the user changed them alone in between
+  };
+  for (const Case& c : {Case{"kept", true, false}, Case{"let go, then changed in place", false, true},
+                        Case{"let go", false, false}}) {
+    SCOPED_TRACE(c.name);
+    std::string roomy = longText;
+    roomy.reserve(longText.size() + 16);  // room to change it in place
+    text.Assign(std::move(roomy));
+    SharedCodes kept = text.Share();
+    text.PrepareOwnCodes();
+    if (!c.keptUntilTheChange) {
+      kept.reset();
+      // Until the copy is made, its thread keeps the codes too.
+      while (text.Share().use_count() > 2) std::this_thread::yield();
+    }
+    if (c.changedBetween) text.Edit(0, 0, "a", MemoText::Grouping::Alone);
+    const SharedCodes keptNow = text.Share();
+    const std::string before = text.Codes();
+    text.Edit(1, 1, "b", MemoText::Grouping::Alone);
+    EXPECT_EQ(text.Codes(), before.substr(0, 1) + "b" + before.substr(1));
+    EXPECT_EQ(*keptNow, before);
+    if (kept) {
+      EXPECT_EQ(*kept, longText);
+    }
+  }
 }
 
 }  // namespace

@@ -230,9 +230,10 @@ class OutOfMemoryTest : public QObject {
 
   void anyOtherStepIsReportedAndTheProgramGoesOn() {
     Window w;
-    w.Memo1->Lines().Add(kLarge);
+    for (int line = 0; line < 3; ++line) w.Memo1->Lines().Add(kLarge);
     const std::string text = w.Memo1->Text();
-    QTest::keyClick(w.Memo1, Qt::Key_A, Qt::ControlModifier);
+    // The last line: less than half of the text, which a copy copies.
+    w.Memo1->SetSelection(text.size() - kLarge.size(), {text.size()});
     const MessageWatch message;
     {
       // Copying the selection needs a block of megabytes.
