@@ -13,8 +13,10 @@
 #              opens the analysis window, once the program has come to
 #              rest. Its memory after the paste, the paste's peak, the
 #              seconds from the key until the window's work has ended (its
-#              opening included), and the peak once the window shows its
-#              plaintext, counted from what the program held before it.
+#              opening included) and the processor time the program used
+#              until it came to rest again (which a busy machine does not
+#              stretch), and the peak once the window shows its plaintext,
+#              counted from what the program held before it.
 #
 #   analysis_window.sh BUILD-DIR [RUNS]
 set -euo pipefail
@@ -48,7 +50,16 @@ for run in $(seq "$runs"); do
     "$(mib "$filter")"
 done
 
-status() { awk -v f="$1" '$1 == f ":" {print $2}' "/proc/$pid/status"; }
+# A field of the program's /proc status, read without starting a process:
+# the waits below ask often, and should take no processor from the program.
+status() {
+  local field value _
+  while read -r field value _; do
+    [ "$field" = "$1:" ] && echo "$value" && return
+  done <"/proc/$pid/status"
+}
+# The processor time the program has used, in the system's clock ticks.
+hz=$(getconf CLK_TCK)
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 now() { date +%s.%N; }
 # Waits until the program has used no processor time for half a second.
@@ -68,15 +79,15 @@ wait_for_analysis() { # THREADS-BEFORE BEGUN
   done
   until [ "$(status Threads)" -le "$1" ]; do
     [ "$SECONDS" -lt "$end" ] || fail "the analysis did not end"
-    sleep 0.01
+    sleep 0.02
   done
   ended=$(now)
   wait_for_rest
   awk -v a="$2" -v b="$ended" 'BEGIN {printf "%.2f", b - a}'
 }
 
-printf '\n| run | program: after the paste (MiB) | peak of the paste (MiB) | analysis (s) | peak with the analysis window (MiB) |\n'
-printf '|---|---|---|---|---|\n'
+printf '\n| run | program: after the paste (MiB) | peak of the paste (MiB) | analysis (s) | its processor time (s) | peak with the analysis window (MiB) |\n'
+printf '|---|---|---|---|---|---|\n'
 for run in $(seq "$runs"); do
   start quillmar
   # A keyword to copy, by which each step is seen to have ended (timed).
@@ -91,11 +102,13 @@ for run in $(seq "$runs"); do
   threads=$(status Threads)
   # The peak from here on counts what the program holds and what it takes on.
   echo 5 >"/proc/$pid/clear_refs"
+  used=$(ticks)
   begun=$(now)
   xdotool mousemove --window "$wid" "${memo1[@]}" "${click[@]}" key --delay 0 ctrl+shift+k
   took=$(wait_for_analysis "$threads" "$begun")
+  used=$(awk -v a="$used" -v b="$(ticks)" -v hz="$hz" 'BEGIN {printf "%.2f", (b - a) / hz}')
   analysed=$(status VmHWM)
   stop
-  printf '| %s | %s | %s | %s | %s |\n' "$run" "$(mib "$held")" "$(mib "$pasted")" "$took" \
-    "$(mib "$analysed")"
+  printf '| %s | %s | %s | %s | %s | %s |\n' "$run" "$(mib "$held")" "$(mib "$pasted")" "$took" \
+    "$used" "$(mib "$analysed")"
 done
