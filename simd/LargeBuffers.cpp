@@ -27,6 +27,10 @@ void AdviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t s
 void ReuseFreedMemory() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_MAX, 0);
+  // One heap for every thread: the plaintext the analysis window reads on a
+  // thread of its own takes what a paste freed, where a heap of that
+  // thread's own would map 64 MiB afresh beside it.
+  mallopt(M_ARENA_MAX, 1);
   mallopt(M_TRIM_THRESHOLD, 512 << 20);
 #endif
 }

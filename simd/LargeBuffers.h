@@ -14,9 +14,9 @@ namespace quillmar::simd {
 // before anything is written there; a smaller buffer stays as it is.
 void AdviseHugePages(void* data, std::size_t size);
 
-// Serves buffers of every size from the program's heap, where memory freed
-// stays the program's (up to 512 MiB of it), rather than mapping each large
-// one afresh; called once, first thing.
+// Serves buffers of every size, on every thread, from the program's one
+// heap, where memory freed stays the program's (up to 512 MiB of it),
+// rather than mapping each large one afresh; called once, first thing.
 void ReuseFreedMemory();
 
 }  // namespace quillmar::simd

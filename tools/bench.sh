@@ -16,6 +16,10 @@
 #   bench.sh cipher             the cipher, the text mapping and the filter
 #   bench.sh analysis [CASES]   how often and how fast the analysis breaks the
 #                               cipher (bench/analysis_quality.sh)
+#   bench.sh analysis-window [RUNS]
+#                               the analysis window on 64 MiB against
+#                               quillmar-cipher --analyse: time and peak
+#                               memory (bench/analysis_window.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh build bench
@@ -29,6 +33,8 @@ if [ "${1:-}" = cipher ]; then
   bash bench/filter_speed.sh build-bench
 elif [ "${1:-}" = analysis ]; then
   bash bench/analysis_quality.sh build-bench "${@:2}"
+elif [ "${1:-}" = analysis-window ]; then
+  bash bench/analysis_window.sh build-bench "${2:-3}"
 elif [ "${1:-}" = memory ]; then
   bash bench/window_memory.sh build-bench
 elif [ "${1:-}" = large ]; then
