@@ -12,7 +12,8 @@ class Pieces : public ui::SelectionPieces {
   bool Next(std::size_t about, std::string& bytes) override {
     if (done_) return false;
     // Three bytes a code at most, and a CR held back from the piece before.
-    const std::size_t count = std::max<std::size_t>(1, (about - std::min<std::size_t>(about, 3)) / 3);
+    const std::size_t count =
+        std::max<std::size_t>(1, (about - std::min<std::size_t>(about, 3)) / 3);
     const std::string_view piece = left_.substr(0, count);
     left_.remove_prefix(piece.size());
     done_ = left_.empty();

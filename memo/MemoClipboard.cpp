@@ -99,7 +99,8 @@ std::optional<std::variant<std::string, SharedCodes>> CodesToPaste(QClipboard::M
                                                                    bool replacesAll) {
   ui::XClipboard* x = ui::XClipboard::Instance();
   if (!x || qtOwns(mode)) return codesFromQt(mode);
-  if (const auto own = std::dynamic_pointer_cast<const CodesAsUtf8>(x->Offered(selectionOf(mode)))) {
+  if (const auto own =
+          std::dynamic_pointer_cast<const CodesAsUtf8>(x->Offered(selectionOf(mode)))) {
     if (own->Codes().empty()) return std::nullopt;
     if (replacesAll && own->Whole()) return own->Whole();
     std::string codes = MemoText::Roomy(own->Codes().size());

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <string_view>
 #include <exception>
+#include <string_view>
 #include <utility>
 
 #include "LargeBuffers.h"

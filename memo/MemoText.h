@@ -16,8 +16,8 @@
 // each. A paragraph is the text between two line breaks.
 
 #include <cstddef>
-#include <initializer_list>
 #include <future>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>

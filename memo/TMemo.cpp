@@ -513,7 +513,7 @@ void TMemo::run(Command command) {
       return;
     case Command::PastePrimary:
       pasteFrom(QGuiApplication::clipboard()->supportsSelection() ? QClipboard::Selection
-                                                                   : QClipboard::Clipboard);
+                                                                  : QClipboard::Clipboard);
       return;
     case Command::SelectAll:
       // By key, not by menu, the selection becomes X's PRIMARY too, as in Qt's text field.

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -250,8 +249,9 @@ TEST(MemoText, SharedCodesAreTakenOverAndCopiedOnlyForAChange) {
     bool keptUntilTheChange;  // others still keep the codes when the user changes them
     bool changedBetween;      // the user changed them alone in between
   };
-  for (const Case& c : {Case{"kept", true, false}, Case{"let go, then changed in place", false, true},
-                        Case{"let go", false, false}}) {
+  for (const Case& c :
+       {Case{"kept", true, false}, Case{"let go, then changed in place", false, true},
+        Case{"let go", false, false}}) {
     SCOPED_TRACE(c.name);
     std::string roomy = longText;
     roomy.reserve(longText.size() + 16);  // room to change it in place

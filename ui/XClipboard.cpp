@@ -112,7 +112,8 @@ XClipboard::Outcome XClipboard::Read(XSelection selection, SelectionReceiver& re
       incremental = type == incr;
       // An owner sending in pieces may tell the least size the text comes to.
       std::uint32_t least = 0;
-      if (incremental && bytes.size() >= sizeof(least)) std::memcpy(&least, bytes.data(), sizeof(least));
+      if (incremental && bytes.size() >= sizeof(least))
+        std::memcpy(&least, bytes.data(), sizeof(least));
       if (least > 0 || !incremental) receiver.Expect(incremental ? least : bytes.size() + rest);
     }
     if (!incremental) receiver.Take(bytes, rest == 0);
@@ -120,9 +121,10 @@ XClipboard::Outcome XClipboard::Read(XSelection selection, SelectionReceiver& re
   if (!read) return Outcome::Failed;
   if (!incremental) return Outcome::Read;
   for (;;) {
-    const auto arrived = await<xcb_property_notify_event_t>(XCB_PROPERTY_NOTIFY, [&](const auto& e) {
-      return e.window == window && e.atom == property && e.state == XCB_PROPERTY_NEW_VALUE;
-    });
+    const auto arrived =
+        await<xcb_property_notify_event_t>(XCB_PROPERTY_NOTIFY, [&](const auto& e) {
+          return e.window == window && e.atom == property && e.state == XCB_PROPERTY_NEW_VALUE;
+        });
     std::size_t pieceSize = 0;
     if (!arrived || !readProperty([&](std::string_view bytes, xcb_atom_t, std::size_t) {
           pieceSize += bytes.size();
@@ -144,11 +146,11 @@ bool XClipboard::readProperty(Slice slice) {
   xcb_connection_t* connection = link_->Connection();
   const xcb_atom_t property = link_->Atom("QUILLMAR_PASTE");
   for (std::uint32_t offset = 0;; offset += kUnits) {
-    const XcbOwned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, link_->Window(), property, XCB_GET_PROPERTY_TYPE_ANY,
-                         offset, kUnits),
-        nullptr));
+    const XcbOwned<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, link_->Window(), property,
+                                                XCB_GET_PROPERTY_TYPE_ANY, offset, kUnits),
+                               nullptr));
     if (!reply) return false;
     slice(std::string_view(static_cast<const char*>(xcb_get_property_value(reply.get())),
                            static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))),

@@ -22,9 +22,36 @@ constexpr auto kHandOver = std::chrono::seconds(5);
 constexpr std::size_t kPiece = std::size_t{1} << 20;
 
 constexpr std::array<const char*, 2> kSelectionNames = {"CLIPBOARD", "PRIMARY"};
-// The forms of text offered; TEXT lets the owner choose, and it chooses UTF-8.
-constexpr std::array<const char*, 3> kTextTargets = {"UTF8_STRING", "text/plain;charset=utf-8",
-                                                     "TEXT"};
+// The forms of text offered; TEXT lets the owner choose, and it chooses
+// UTF-8. STRING is Latin-1, for programs older than UTF-8.
+constexpr std::array<const char*, 4> kTextTargets = {"UTF8_STRING", "text/plain;charset=utf-8",
+                                                     "TEXT", "STRING"};
+
+// Pieces of UTF-8 as Latin-1, a character beyond it as '?', as Qt's own
+// clipboard gives them. A piece holds whole characters.
+class Latin1Pieces : public SelectionPieces {
+ public:
+  explicit Latin1Pieces(std::unique_ptr<SelectionPieces> utf8) : utf8_(std::move(utf8)) {}
+  bool Next(std::size_t about, std::string& bytes) override {
+    piece_.clear();
+    if (!utf8_->Next(about, piece_)) return false;
+    for (std::size_t at = 0; at < piece_.size();) {
+      const auto lead = static_cast<unsigned char>(piece_[at]);
+      const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      const bool latin1 = lead < 0x80 || lead == 0xC2 || lead == 0xC3;
+      bytes += lead < 0x80 ? static_cast<char>(lead)
+               : latin1    ? static_cast<char>(((lead & 0x03) << 6) |
+                                            (static_cast<unsigned char>(piece_[at + 1]) & 0x3F))
+                           : '?';
+      at += length;
+    }
+    return true;
+  }
+
+ private:
+  std::unique_ptr<SelectionPieces> utf8_;
+  std::string piece_;
+};
 
 template <typename Event>
 void sendEvent(xcb_connection_t* connection, xcb_window_t to, const Event& event) {
@@ -180,11 +207,10 @@ void XSelectionOwner::answer(const xcb_selection_request_event_t& request) {
   // A request from before the selection was taken is not for this text.
   const bool current = request.time == XCB_CURRENT_TIME || held.since == XCB_CURRENT_TIME ||
                        request.time >= held.since;
-  const bool given =
-      held.bytes && current &&
-      (request.target == link_->Atom("MULTIPLE")
-           ? convertEach(request.requestor, property, held)
-           : convert(request.requestor, request.target, property, held));
+  const bool given = held.bytes && current &&
+                     (request.target == link_->Atom("MULTIPLE")
+                          ? convertEach(request.requestor, property, held)
+                          : convert(request.requestor, request.target, property, held));
   xcb_selection_notify_event_t notify{};
   notify.response_type = XCB_SELECTION_NOTIFY;
   notify.time = request.time;
@@ -241,7 +267,9 @@ bool XSelectionOwner::sendText(xcb_window_t reader, xcb_atom_t target, xcb_atom_
                                const SelectionBytes& bytes) {
   xcb_connection_t* connection = link_->Connection();
   const xcb_atom_t type = target == link_->Atom("TEXT") ? link_->Atom("UTF8_STRING") : target;
-  Transfer transfer{type, bytes.Read(), {}, false, Clock::now() + kStalled};
+  std::unique_ptr<SelectionPieces> pieces = bytes.Read();
+  if (target == XCB_ATOM_STRING) pieces = std::make_unique<Latin1Pieces>(std::move(pieces));
+  Transfer transfer{type, std::move(pieces), {}, false, Clock::now() + kStalled};
   if (bytes.MostSize() <= pieceSize()) {
     while (transfer.pieces->Next(pieceSize(), transfer.next)) {
     }
@@ -256,8 +284,8 @@ bool XSelectionOwner::sendText(xcb_window_t reader, xcb_atom_t target, xcb_atom_
   xcb_change_window_attributes(connection, reader, XCB_CW_EVENT_MASK, &events);
   const auto least = static_cast<std::uint32_t>(
       std::min<std::size_t>(bytes.LeastSize(), std::numeric_limits<std::uint32_t>::max()));
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, reader, property, link_->Atom("INCR"),
-                      32, 1, &least);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, reader, property, link_->Atom("INCR"), 32,
+                      1, &least);
   preparePiece(transfer);
   transfers_.emplace(key, std::move(transfer));
   return true;
@@ -299,7 +327,8 @@ void XSelectionOwner::forget(xcb_window_t reader) {
 
 void XSelectionOwner::dropStalled() {
   const Clock::time_point now = Clock::now();
-  std::erase_if(transfers_, [&](const auto& transfer) { return transfer.second.stalledAfter < now; });
+  std::erase_if(transfers_,
+                [&](const auto& transfer) { return transfer.second.stalledAfter < now; });
 }
 
 std::size_t XSelectionOwner::pieceSize() const {

@@ -63,8 +63,7 @@ class XSelectionOwner {
   void handOverClipboard();
   void handle(const xcb_generic_event_t& event);
   void answer(const xcb_selection_request_event_t& request);
-  bool convert(xcb_window_t reader, xcb_atom_t target, xcb_atom_t property,
-               const Holding& held);
+  bool convert(xcb_window_t reader, xcb_atom_t target, xcb_atom_t property, const Holding& held);
   bool convertEach(xcb_window_t reader, xcb_atom_t property, const Holding& held);
   bool sendText(xcb_window_t reader, xcb_atom_t target, xcb_atom_t property,
                 const SelectionBytes& bytes);

@@ -70,7 +70,8 @@ XcbEvent XcbLink::NextEvent(Clock::time_point until, int wake) {
         std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
     if (left <= 0) return nullptr;
     pollfd watched[2] = {{xcb_get_file_descriptor(connection_), POLLIN, 0}, {wake, POLLIN, 0}};
-    const int ready = poll(watched, wake >= 0 ? 2 : 1, static_cast<int>(std::min<long long>(left, 60'000)));
+    const int ready =
+        poll(watched, wake >= 0 ? 2 : 1, static_cast<int>(std::min<long long>(left, 60'000)));
     if (ready > 0 && wake >= 0 && (watched[1].revents & POLLIN)) return nullptr;
   }
 }

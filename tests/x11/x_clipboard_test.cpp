@@ -77,7 +77,8 @@ std::pair<std::string, bool> output(const std::string& command) {
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   char buffer[1 << 16];
-  while (const std::size_t got = std::fread(buffer, 1, sizeof(buffer), pipe)) out.append(buffer, got);
+  while (const std::size_t got = std::fread(buffer, 1, sizeof(buffer), pipe))
+    out.append(buffer, got);
   return {out, pclose(pipe) == 0};
 }
 
@@ -107,12 +108,18 @@ TEST(XClipboard, OffersItsFormsAndRefusesOthers) {
   ASSERT_TRUE(clipboard->Offer(XSelection::Clipboard, std::make_shared<FixedBytes>("Text")));
   const auto [targets, listed] = output("xclip -o -selection clipboard -t TARGETS");
   EXPECT_TRUE(listed);
-  for (const char* target : {"UTF8_STRING", "text/plain;charset=utf-8", "TARGETS", "TIMESTAMP"})
+  for (const char* target :
+       {"UTF8_STRING", "text/plain;charset=utf-8", "STRING", "TARGETS", "TIMESTAMP"})
     EXPECT_NE(targets.find(target), std::string::npos) << target;
   const auto [image, given] = output("xclip -o -selection clipboard -t image/png 2>/dev/null");
   EXPECT_FALSE(given);
   EXPECT_EQ(image, "");
   EXPECT_EQ(output("xclip -o -selection clipboard -t TEXT").first, "Text");
+  // Latin-1 for programs older than UTF-8, as Qt's clipboard gives it.
+  ASSERT_TRUE(clipboard->Offer(XSelection::Clipboard, std::make_shared<FixedBytes>("Größe 5 € ½")));
+  EXPECT_EQ(output("xclip -o -selection clipboard -t STRING").first,
+            "Gr\xF6\xDF"
+            "e 5 ? \xBD");
 }
 
 TEST(XClipboard, ReadsWhatAnotherProgramOffers) {
@@ -171,8 +178,8 @@ TEST(XClipboard, AReaderGoneMidwayStopsNothing) {
                     xcb_setup_roots_iterator(xcb_get_setup(reader)).data->root, 0, 0, 1, 1, 0,
                     XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
   const xcb_atom_t property = XcbAtom(reader, "HALF_READ");
-  xcb_convert_selection(reader, window, XcbAtom(reader, "CLIPBOARD"), XcbAtom(reader, "UTF8_STRING"),
-                        property, XCB_CURRENT_TIME);
+  xcb_convert_selection(reader, window, XcbAtom(reader, "CLIPBOARD"),
+                        XcbAtom(reader, "UTF8_STRING"), property, XCB_CURRENT_TIME);
   xcb_flush(reader);
   int newValues = 0;
   // The INCR notice, then the first piece.
@@ -186,7 +193,8 @@ TEST(XClipboard, AReaderGoneMidwayStopsNothing) {
     if (!arrived) continue;
     ++newValues;
     std::free(xcb_get_property_reply(
-        reader, xcb_get_property(reader, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 24),
+        reader,
+        xcb_get_property(reader, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 24),
         nullptr));
   }
   xcb_disconnect(reader);
