@@ -25,8 +25,9 @@ QVariant SingleByteMimeData::retrieveData(const QString& mimeType, QMetaType typ
   if (mimeType != kPlainText) return {};
   if (type.id() != QMetaType::QByteArray) return codepage::fromSingleByte(text_.Codes());
   const std::size_t size = text_.Codes().size();
+  const std::size_t room = size + size / 8;
   QByteArray bytes;
-  bytes.reserve(static_cast<qsizetype>(size + size / 8));
+  bytes.reserve(static_cast<qsizetype>(room));
   simd::AdviseHugePages(bytes.data(), static_cast<std::size_t>(bytes.capacity()));
   const std::unique_ptr<ui::SelectionPieces> pieces = text_.Read();
   std::string piece;

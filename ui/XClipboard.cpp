@@ -107,7 +107,8 @@ XClipboard::Outcome XClipboard::Read(XSelection selection, SelectionReceiver& re
 
   bool incremental = false;
   bool first = true;
-  const bool read = readProperty([&](std::string_view bytes, xcb_atom_t type, std::size_t rest) {
+  const bool read = readProperty([&](const PropertySlice& slice) {
+    const auto [bytes, type, rest] = slice;
     if (std::exchange(first, false)) {
       incremental = type == incr;
       // An owner sending in pieces may tell the least size the text comes to.
@@ -126,9 +127,9 @@ XClipboard::Outcome XClipboard::Read(XSelection selection, SelectionReceiver& re
           return e.window == window && e.atom == property && e.state == XCB_PROPERTY_NEW_VALUE;
         });
     std::size_t pieceSize = 0;
-    if (!arrived || !readProperty([&](std::string_view bytes, xcb_atom_t, std::size_t) {
-          pieceSize += bytes.size();
-          receiver.Take(bytes, false);
+    if (!arrived || !readProperty([&](const PropertySlice& slice) {
+          pieceSize += slice.bytes.size();
+          receiver.Take(slice.bytes, false);
         }))
       return Outcome::Failed;
     // An empty piece ends the text.
@@ -152,9 +153,10 @@ bool XClipboard::readProperty(Slice slice) {
                                                 XCB_GET_PROPERTY_TYPE_ANY, offset, kUnits),
                                nullptr));
     if (!reply) return false;
-    slice(std::string_view(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                           static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))),
-          reply->type, std::size_t{reply->bytes_after});
+    slice(PropertySlice{
+        std::string_view(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                         static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))),
+        reply->type, std::size_t{reply->bytes_after}});
     if (reply->bytes_after == 0) break;
   }
   // Deleted once read, which asks an owner sending in pieces for the next.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "SelectionBytes.h"
 #include "XSelectionOwner.h"
@@ -38,8 +39,14 @@ class XClipboard {
   template <typename Event, typename Wanted>
   XcbOwned<Event> await(std::uint8_t type, Wanted wanted);
 
-  // Reads the link's paste property in slices, handing each to
-  // slice(bytes, type, bytes still to come), then deletes it.
+  // A part of the paste property's value as read.
+  struct PropertySlice {
+    std::string_view bytes;
+    xcb_atom_t type;
+    std::size_t rest;  // the bytes still to come
+  };
+  // Reads the link's paste property in slices, handing each to slice(),
+  // then deletes it.
   template <typename Slice>
   bool readProperty(Slice slice);
 

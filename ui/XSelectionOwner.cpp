@@ -67,13 +67,13 @@ void sendEvent(xcb_connection_t* connection, xcb_window_t to, const Event& event
 std::unique_ptr<XSelectionOwner> XSelectionOwner::Start() {
   std::unique_ptr<XcbLink> link = XcbLink::Open();
   if (!link) return nullptr;
-  int wake[2];
-  if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) return nullptr;
-  return std::unique_ptr<XSelectionOwner>(new XSelectionOwner(std::move(link), wake[0], wake[1]));
+  std::array<int, 2> wake{};
+  if (pipe2(wake.data(), O_CLOEXEC | O_NONBLOCK) != 0) return nullptr;
+  return std::unique_ptr<XSelectionOwner>(new XSelectionOwner(std::move(link), wake));
 }
 
-XSelectionOwner::XSelectionOwner(std::unique_ptr<XcbLink> link, int wakeRead, int wakeWrite)
-    : link_(std::move(link)), wakeRead_(wakeRead), wakeWrite_(wakeWrite) {
+XSelectionOwner::XSelectionOwner(std::unique_ptr<XcbLink> link, std::array<int, 2> wake)
+    : link_(std::move(link)), wakeRead_(wake[0]), wakeWrite_(wake[1]) {
   // Every atom the thread needs, known before it starts: the link's table is not shared.
   for (std::size_t slot = 0; slot < kSelectionNames.size(); ++slot)
     selectionAtoms_[slot] = link_->Atom(kSelectionNames[slot]);
@@ -209,8 +209,8 @@ void XSelectionOwner::answer(const xcb_selection_request_event_t& request) {
                        request.time >= held.since;
   const bool given = held.bytes && current &&
                      (request.target == link_->Atom("MULTIPLE")
-                          ? convertEach(request.requestor, property, held)
-                          : convert(request.requestor, request.target, property, held));
+                          ? convertEach({request.requestor, property}, held)
+                          : convert({request.requestor, property}, request.target, held));
   xcb_selection_notify_event_t notify{};
   notify.response_type = XCB_SELECTION_NOTIFY;
   notify.time = request.time;
@@ -221,8 +221,8 @@ void XSelectionOwner::answer(const xcb_selection_request_event_t& request) {
   sendEvent(link_->Connection(), request.requestor, notify);
 }
 
-bool XSelectionOwner::convert(xcb_window_t reader, xcb_atom_t target, xcb_atom_t property,
-                              const Holding& held) {
+bool XSelectionOwner::convert(const Destination& to, xcb_atom_t target, const Holding& held) {
+  const auto [reader, property] = to;
   xcb_connection_t* connection = link_->Connection();
   if (target == link_->Atom("TARGETS")) {
     std::vector<xcb_atom_t> targets = {link_->Atom("TARGETS"), link_->Atom("TIMESTAMP"),
@@ -239,10 +239,11 @@ bool XSelectionOwner::convert(xcb_window_t reader, xcb_atom_t target, xcb_atom_t
   }
   const bool text = std::any_of(kTextTargets.begin(), kTextTargets.end(),
                                 [&](const char* name) { return target == link_->Atom(name); });
-  return text && sendText(reader, target, property, *held.bytes);
+  return text && sendText(to, target, *held.bytes);
 }
 
-bool XSelectionOwner::convertEach(xcb_window_t reader, xcb_atom_t property, const Holding& held) {
+bool XSelectionOwner::convertEach(const Destination& to, const Holding& held) {
+  const auto [reader, property] = to;
   // The property holds pairs of a form and a property to put it in; a form
   // not given has its pair's form replaced by None.
   xcb_connection_t* connection = link_->Connection();
@@ -255,7 +256,7 @@ bool XSelectionOwner::convertEach(xcb_window_t reader, xcb_atom_t property, cons
   std::vector<xcb_atom_t> answered(atoms, atoms + xcb_get_property_value_length(pairs.get()) / 4);
   for (std::size_t pair = 0; pair + 1 < answered.size(); pair += 2) {
     if (answered[pair] == link_->Atom("MULTIPLE") ||
-        !convert(reader, answered[pair], answered[pair + 1], held))
+        !convert({reader, answered[pair + 1]}, answered[pair], held))
       answered[pair] = XCB_NONE;
   }
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, reader, property, pairs->type, 32,
@@ -263,8 +264,9 @@ bool XSelectionOwner::convertEach(xcb_window_t reader, xcb_atom_t property, cons
   return true;
 }
 
-bool XSelectionOwner::sendText(xcb_window_t reader, xcb_atom_t target, xcb_atom_t property,
+bool XSelectionOwner::sendText(const Destination& to, xcb_atom_t target,
                                const SelectionBytes& bytes) {
+  const auto [reader, property] = to;
   xcb_connection_t* connection = link_->Connection();
   const xcb_atom_t type = target == link_->Atom("TEXT") ? link_->Atom("UTF8_STRING") : target;
   std::unique_ptr<SelectionPieces> pieces = bytes.Read();

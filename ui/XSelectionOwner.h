@@ -57,16 +57,21 @@ class XSelectionOwner {
     XcbLink::Clock::time_point stalledAfter;
   };
   using TransferKey = std::pair<xcb_window_t, xcb_atom_t>;  // the reader's window and property
+  // Where a reader wants a form of the text: a property of its window.
+  struct Destination {
+    xcb_window_t reader;
+    xcb_atom_t property;
+  };
 
-  XSelectionOwner(std::unique_ptr<XcbLink> link, int wakeRead, int wakeWrite);
+  // `wake`: a pipe's ends, which stop the thread.
+  XSelectionOwner(std::unique_ptr<XcbLink> link, std::array<int, 2> wake);
   void serve();
   void handOverClipboard();
   void handle(const xcb_generic_event_t& event);
   void answer(const xcb_selection_request_event_t& request);
-  bool convert(xcb_window_t reader, xcb_atom_t target, xcb_atom_t property, const Holding& held);
-  bool convertEach(xcb_window_t reader, xcb_atom_t property, const Holding& held);
-  bool sendText(xcb_window_t reader, xcb_atom_t target, xcb_atom_t property,
-                const SelectionBytes& bytes);
+  bool convert(const Destination& to, xcb_atom_t target, const Holding& held);
+  bool convertEach(const Destination& to, const Holding& held);
+  bool sendText(const Destination& to, xcb_atom_t target, const SelectionBytes& bytes);
   void sendNextPiece(const TransferKey& reader);
   void preparePiece(Transfer& transfer) const;
   void forget(xcb_window_t reader);
