@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "BusyCursor.h"
+#include "LargeBuffers.h"
 #include "LinePositions.h"
 #include "MemoClipboard.h"
 #include "MemoKeys.h"
@@ -249,6 +250,7 @@ void TMemo::pasteFrom(QClipboard::Mode mode) {
     const Span replaced = Selection();
     auto pasted = CodesToPaste(mode, replaced.start == 0 && replaced.end == text_.Size());
     if (!pasted) return;
+    readyMemoryFor(*pasted);
     if (auto* codes = std::get_if<std::string>(&*pasted)) {
       edit(replaced.start, replaced.end, std::move(*codes));
       return;
@@ -261,6 +263,15 @@ void TMemo::pasteFrom(QClipboard::Mode mode) {
   } catch (const std::bad_alloc&) {
     ui::ReportOutOfMemory(window(), ui::OutOfMemoryOutcome::NothingChanged);
   }
+}
+
+void TMemo::readyMemoryFor(const std::variant<std::string, SharedCodes>& pasted) {
+  // A long paste is mostly enciphered or analysed next, into a text of its
+  // size; where the system clears fresh memory slowly, that text is then
+  // the slowest step. A paste of the memos' own codes freed what it replaced.
+  constexpr std::size_t kLong = std::size_t{1} << 20;
+  if (const auto* codes = std::get_if<std::string>(&pasted); codes && codes->size() >= kLong)
+    simd::ReadyMemoryAhead(MemoText::WithRoom(codes->size()));
 }
 
 void TMemo::SelectAll() {

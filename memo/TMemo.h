@@ -39,6 +39,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "Caret.h"
@@ -198,6 +199,8 @@ class TMemo : public QFrame {
   void insertTyped(const QString& typed);
   void deleteSelectionOr(Motion motion);
   void pasteFrom(QClipboard::Mode mode);
+  // Readies the memory the text likely to follow a long paste will take.
+  static void readyMemoryFor(const std::variant<std::string, SharedCodes>& pasted);
   bool hasSelection() const { return caret_.pos != anchor_; }
   // Makes the selection X's PRIMARY selection, where the system has one.
   void setPrimarySelection() const;

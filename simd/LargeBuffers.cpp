@@ -1,6 +1,10 @@
 #include "LargeBuffers.h"
 
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <future>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -33,6 +37,27 @@ void ReuseFreedMemory() {
   mallopt(M_ARENA_MAX, 1);
   mallopt(M_TRIM_THRESHOLD, 512 << 20);
 #endif
+}
+
+void ReadyMemoryAhead(std::size_t size) {
+  // Waited for at the program's end, should it still run then.
+  static std::future<void> readying;
+  if (readying.valid() && readying.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return;
+  try {
+    readying = std::async(std::launch::async, [size] {
+      void* memory = std::malloc(size);
+      if (!memory) return;
+      AdviseHugePages(memory, size);
+      // A write to each page makes the system clear it; written through a
+      // volatile pointer, lest the compiler drop writes nobody reads.
+      auto* pages = static_cast<volatile char*>(memory);
+      for (std::size_t at = 0; at < size; at += 4096) pages[at] = 0;
+      std::free(memory);
+    });
+  } catch (const std::exception&) {
+    // No thread to be had: the text takes fresh memory when it comes.
+  }
 }
 
 }  // namespace quillmar::simd

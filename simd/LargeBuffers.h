@@ -19,4 +19,11 @@ void AdviseHugePages(void* data, std::size_t size);
 // rather than mapping each large one afresh; called once, first thing.
 void ReuseFreedMemory();
 
+// Clears `size` bytes of fresh memory on a thread of its own and hands them
+// back to the heap, which keeps them: the next text of that size (the
+// cipher's result, the analysis's plaintext) then writes into memory the
+// system has cleared already. Called where such a text is likely to follow,
+// after a long paste; one at a time, the others pass.
+void ReadyMemoryAhead(std::size_t size);
+
 }  // namespace quillmar::simd
