@@ -21,7 +21,7 @@ namespace {
 using Table = std::array<std::array<std::uint8_t, 256>, 256>;
 
 Table readTable(const char* name) {
-  std::ifstream file(std::string(QUILLMAR_TEST_DATA) + "/" + name);
+  std::ifstream file(std::string(QUILLMAR_TEST_DATA "/") + name);
   Table table{};
   std::string line;
   for (std::size_t m = 0; m < 256; ++m) {

@@ -56,13 +56,15 @@ class MessageWatch {
 };
 
 // One line of megabytes, and so many short lines that a line index holding
-// each of them would need more than the limit too.
-const std::string kLarge(2 * kLimit, 'W');
-const std::string kManyLines = [] {
+// each of them would need more than the limit too: made by a function, not
+// a lambda, whose result GCC would try to work out while compiling (3 s).
+std::string ManyShortLines() {
   std::string lines;
   for (int line = 0; line < 400000; ++line) lines += "ab\r\n";
   return lines;
-}();
+}
+const std::string kLarge(2 * kLimit, 'W');
+const std::string kManyLines = ManyShortLines();
 constexpr int kMostAllocations = 40;
 
 }  // namespace

@@ -9,7 +9,9 @@
 #                                Wayland tests, the install check), for the
 #                                inner loop: no long tests (labelled "long":
 #                                the huge input and the journeys through the
-#                                real window, plain and under memcheck), no
+#                                real window, plain and under memcheck), of
+#                                the screens under X each size's quick cases
+#                                alone (the rest labelled "thorough"), no
 #                                sanitizers, fuzzing or static checks
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,7 +31,7 @@ bash tools/build.sh
 # most of their time waiting for windows, menus and the clipboard.
 suite=(ctest --output-on-failure --no-tests=error --timeout 1200 --parallel $(($(nproc) * 2)))
 if $quick; then
-  (cd build && "${suite[@]}" --label-exclude '^long$')
+  (cd build && "${suite[@]}" --label-exclude '^(long|thorough)$')
   exit 0
 fi
 (cd build && "${suite[@]}")

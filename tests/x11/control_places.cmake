@@ -6,5 +6,7 @@ if(NOT TARGET control_places)
   target_precompile_headers(control_places REUSE_FROM ui)
   target_compile_definitions(control_places
                              PRIVATE QUILLMAR_FORM="${PROJECT_SOURCE_DIR}/window/Unit1.dfm")
-  set_target_properties(control_places PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+  # It has no work for moc, which would only compile an empty file with the
+  # precompiled header.
+  set_target_properties(control_places PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR} AUTOMOC OFF)
 endif()

@@ -15,7 +15,9 @@
 #                  EVERY_WINDOW DATA-DIR [SCREENSHOT-DIR]
 #
 # With a screenshot directory it saves there a picture of the screen with
-# each window, a file for each case and window.
+# each window, a file for each case and window. QUILLMAR_SCREEN_CASES=quick
+# takes only the size's quick cases (below), =rest only the others; unset,
+# every case.
 set -euo pipefail
 
 size=$1
@@ -136,8 +138,24 @@ case $size in
   2600x2000) rows=("scale 2 2" "dpi 192 2") ;;
   *) rows=("scale 1 -") ;;
 esac
+# The quick cases, which the quick run takes: between them every size, every
+# way of setting the scale, and each outcome (the design's size and place,
+# its size at a larger scale, windows shrunk to the screen).
+case $size in
+  1366x768) quick=("scale 1" "dpi 144" "screen 2") ;;
+  1280x1024) quick=("scale 1.25" "scale 3" "screen 1.5") ;;
+  1920x1080) quick=("scale 1" "scale 1.75" "dpi 120") ;;
+  2600x2000) quick=("scale 2") ;;
+  *) quick=("scale 1") ;;
+esac
 [ -z "$shots" ] || mkdir -p "$shots"
 for row in "${rows[@]}"; do
+  is_quick=false
+  for name in "${quick[@]}"; do [[ "$row" = "$name "* ]] && is_quick=true; done
+  case ${QUILLMAR_SCREEN_CASES:-all} in
+    quick) $is_quick || continue ;;
+    rest) $is_quick && continue ;;
+  esac
   # shellcheck disable=SC2086
   run_case $row
 done
